@@ -449,6 +449,19 @@ TEST(EN1992Calculators, BeamShearCountsTensionButNotCompression) {
     // VRd = VRd,c while VEd ≤ VRd,c, else VRd,s (6.2.1(3), 6.2.3(1)).
     EXPECT_DOUBLE_EQ(p.GetVn(vc, vc, 1.0), vc);
     EXPECT_DOUBLE_EQ(p.GetVn(vc + 1.0, vc, 1.0), 1.0);
+    // Without the forces NEd may be any tension, which lowers VRd,c to
+    // nothing: no value (it read NEd 0, vc); the caller's NEd stands in.
+    def::CZemInput silent;
+    AddBeam(silent, 0.0, def::MEMB_BEAM);
+    silent.DeleteData(def::CForce1D::kType);
+    const zem_eu::CShearCalculatorRcsEN1992 none(EN1992(0), silent);
+    EXPECT_TRUE(std::isnan(none.GetVc(y, 0.0, 300.0, 142.66, nullptr)));
+    core::TExtraParam_Vc given;
+    EXPECT_DOUBLE_EQ(vc, none.GetVc(y, 0.0, 300.0, 142.66, &given));
+    // and the crack spacing of 7.3.3(2) has no steel stress without the
+    // moment: no limit (it read 0 MPa, the table's widest)
+    core::CCalculatorHelper helper(EN1992(0), silent, nullptr);
+    EXPECT_TRUE(std::isnan(helper.GetSmax()->GetSmaxBeamCrack(static_cast<item::enZemResultItem>(0x04073840u))));
 }
 
 TEST(EN1992Calculators, AGivenStrutAngleOutsideTheLimitsIsRefused) {

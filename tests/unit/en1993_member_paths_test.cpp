@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -680,6 +681,65 @@ TEST(EN1993MemberPaths, MonosymmetryVanishesForSymmetricBending) {
     const std::array<double, 8> mono = {400, 250, 8, 15, 150, 12, 0, 0};                      // wide top flange
     EXPECT_GT(zj(zem::lib::SECT_KIND_H, mono, true), 0.0);
     EXPECT_DOUBLE_EQ(-zj(zem::lib::SECT_KIND_H, mono, true), zj(zem::lib::SECT_KIND_H, mono, false));
+}
+
+// The design code's lengths where its input is silent. IPE 300 without
+// fillets (300 × 150 × 7.1 × 10.7, A 5188.06 mm², i_z 34.084 mm), 355 MPa,
+// N −300 kN, M_y 50 kN·m. With neither unbraced lengths nor the member's
+// length the member may be of any length: flexural buckling, LTB and the
+// member interaction give no verdict (they read a length of 0, no buckling,
+// N_b,Rd = N_pl,Rd); the cross-section items stay. With the member's length
+// 4 m and effective-length factors of 0 (not given) K is 1: λ_z =
+// 4000/34.084/76.41 = 1.5359, curve b, χ_z 0.32935, N_b,Rd = 606.59 kN (y:
+// λ 0.4216, curve a, 1744.2 kN; torsional N_cr,T 1750 kN, 1069.6 kN).
+TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
+    const auto check = [](double length, bool k0) {
+        zem::def::CZemInput input;
+        auto* shape = new zem::def::CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateH(150.0, 300.0, 7.1, 10.7, 150.0, 10.7, 0.0, 0.0, 1));
+        input.AddData(shape);
+        const double dims[8] = {300.0, 150.0, 7.1, 10.7, 150.0, 10.7, 0.0, 0.0};
+        auto* prop = new zem::def::CSectionProperty();
+        zem::lib::IZemSectPropMaker::m_pInstance->MakeSectionProperty(zem::lib::SECT_KIND_H, dims, *prop);
+        input.AddData(prop);
+        auto* steel = new zem::def::CMaterialSteel();
+        steel->Steel.dEs = 210000.0;
+        steel->Steel.aRows.push_back({100.0, zem::def::TMaterialSteelSingle(355.0, 490.0)});
+        input.AddData(steel);
+        auto* f = new zem::def::CForce1D();
+        f->Fx = -300e3, f->My = 50e6;
+        input.AddData(f);
+        if (length > 0.0) {
+            auto* l = new zem::def::CMembLength();
+            l->dLength = length;
+            input.AddData(l);
+        }
+        if (k0) {
+            auto* k = new zem::def::CEffectiveLength();
+            k->dKy = k->dKz = 0.0;
+            input.AddData(k);
+        }
+        return CheckStlMemberEN1993(input, nullptr);
+    };
+    const auto written = [](const CStlMemberCheckEN1993& c, zem::item::enZemResultItem item) {
+        zem::def::CZemResult r;
+        return WriteStlMemberItem(c, item, r);
+    };
+    const CStlMemberCheckEN1993 none = check(0.0, false);
+    ASSERT_TRUE(none.bValid) << none.strWhy;
+    EXPECT_TRUE(none.bBucklingNotChecked);
+    EXPECT_NE(std::string::npos, none.strNotChecked.find("no buckling length (L_cr,y, L_cr,z, L_b)"));
+    EXPECT_FALSE(written(none, stl_item::AXIAL));
+    EXPECT_FALSE(written(none, stl_item::LTB));
+    EXPECT_FALSE(written(none, stl_item::MEMBER_INTERACTION));
+    EXPECT_TRUE(written(none, stl_item::BEND_Y));
+    EXPECT_TRUE(written(none, stl_item::INTERACTION));
+
+    const CStlMemberCheckEN1993 k0 = check(4000.0, true);
+    ASSERT_TRUE(k0.bValid) << k0.strWhy;
+    EXPECT_FALSE(k0.bBucklingNotChecked);
+    EXPECT_NEAR(606.59e3, k0.dNbRd, 0.01e3);
+    EXPECT_DOUBLE_EQ(check(4000.0, false).dNbRd, k0.dNbRd);
 }
 
 }  // namespace unit_en1993_member_paths_test

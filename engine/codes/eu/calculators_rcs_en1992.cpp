@@ -50,6 +50,7 @@ CEN1992MemberData::CEN1992MemberData(const zem::def::enZemCode& code, const zem:
     }
     if (const auto* type = input.GetData<zem::def::CMembType>()) bColumn = type->Element == zem::def::MEMB_COLUMN;
     if (const auto* force = input.GetData<zem::def::CForce1D>()) {
+        bForces = true;
         dNEd = -force->Fx;
         dVEdY = std::fabs(force->Fy);
         dVEdZ = std::fabs(force->Fz);
@@ -248,6 +249,9 @@ double CShearCalculatorRcsEN1992::GetVc(const enZemResultItem& item, double, dou
     // tensile NEd always counts. Columns take the force as it is.
     double nEd = m_data.bColumn ? m_data.dNEd : std::min(m_data.dNEd, 0.0);
     if (pExtra) nEd = pExtra->dNEd;
+    // Without the axial force (neither the input's forces nor the caller's)
+    // a tension may lower VRd,c to nothing: no value.
+    else if (!m_data.bForces) return std::numeric_limits<double>::quiet_NaN();
     const double k = r::ShearSizeFactor(dD);
     double coef = row.dVminCoef;
     if (row.dVminCoefDeep > 0.0)
@@ -363,8 +367,10 @@ double CSmaxCalculatorRcsEN1992::GetSmaxBeamCrack(const enZemResultItem& item) c
     const auto sign = zem::core::CTempInputUtil::GetSignByMoment1D(m_input);
     const double as = bars->GetRebar().GetAs(sign);
     const double d = zem::core::CArrdUtil().GetEffectiveDepth(m_input, item);
+    // without the moment the steel stress may be any: no limit
     const auto* force = m_input.GetData<zem::def::CForce1D>();
-    const double moment = force ? std::fabs(force->My) : 0.0;
+    if (!force) return std::numeric_limits<double>::quiet_NaN();
+    const double moment = std::fabs(force->My);
     double sigmaS = 0.0;
     if (moment > 0.0 && as > 0.0 && d > 0.0) {
         // Cracked elastic section (7.1(2)), rectangular compression zone:

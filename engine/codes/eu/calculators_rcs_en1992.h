@@ -36,6 +36,7 @@ struct CEN1992MemberData {
     double dAc = 0.0;
     bool bColumn = false;
     double dNEd = 0.0;     // axial force, compression positive
+    bool bForces = false;  // the input gives its design forces (CForce1D)
     double dVEdY = 0.0;    // shear force along y (|Fy|) and z (|Fz|)
     double dVEdZ = 0.0;
     double dDegree = 45.0; // strut angle θ (degrees)

@@ -99,22 +99,36 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
     in.dEta = ShearAreaEta(pAnnex ? pAnnex->GetEta() : ndp.dEtaShear, SteelNominalYieldStrength(input));
     in.dLambdaLT0 = pAnnex ? pAnnex->GetLambdaLT0() : ndp.dLambdaLT0;
     in.dBetaLT = pAnnex ? pAnnex->GetBetaLT() : ndp.dBetaLT;
-    if (const auto* f = input.GetData<CForce1D>()) {
-        in.dNEd = f->Fx, in.dMyEd = f->My, in.dMzEd = f->Mz, in.dVyEd = f->Fy, in.dVzEd = f->Fz, in.dTEd = f->Mx;
-    }
+    // without the design forces any force may act: no verdict
+    const auto* f = input.GetData<CForce1D>();
+    if (!f) return bad.strWhy = "no design forces", bad;
+    in.dNEd = f->Fx, in.dMyEd = f->My, in.dMzEd = f->Mz, in.dVyEd = f->Fy, in.dVzEd = f->Fz, in.dTEd = f->Mx;
 
-    // buckling lengths Ly (strong axis), Lz, Lb
+    // buckling lengths Ly (strong axis), Lz, Lb: each the unbraced length
+    // given, else the member's length (the longest between its ends); an
+    // effective-length factor of 0 is one not given (lib/member_bounds.h),
+    // read as 1
     const auto* pUnb = input.GetData<CUnbracedLength>();
     const auto* pLen = input.GetData<CMembLength>();
     const auto* pK = input.GetData<CEffectiveLength>();
-    const double L = pLen ? pLen->dLength : 0.0;
-    const double Ky = pK ? pK->dKy : 1.0, Kz = pK ? pK->dKz : 1.0;
+    const double L = pLen && pLen->dLength > 0.0 ? pLen->dLength : 0.0;
+    const auto factor = [](double k) { return k == 0.0 ? 1.0 : k; };
+    const double Ky = pK ? factor(pK->dKy) : 1.0, Kz = pK ? factor(pK->dKz) : 1.0;
     in.dLcrY = Ky * GetFactor(pUnb, 0, L);
     in.dLcrZ = Kz * GetFactor(pUnb, 1, L);
     in.dLb = GetFactor(pUnb, 2, L);
     // the stretches between points braced across the plane of bending about
     // y (C_my) and about z (C_mz), Annex B Table B.3
     const double stretchY = GetFactor(pUnb, 0, L), stretchZ = GetFactor(pUnb, 1, L);
+    // a mode whose length the input does not give (no unbraced length, no
+    // member length) may be of any length: its checks give no verdict (read
+    // as 0 it would be no buckling at all). An unbraced length given as 0
+    // stays "no such length" (lib/member_bounds.h).
+    std::string missing;
+    const char* names[3] = {"L_cr,y", "L_cr,z", "L_b"};
+    for (int i = 0; i < 3; ++i)
+        if (!(pUnb && pUnb->aEntry[i].bFlag) && !(L > 0.0))
+            missing += (missing.empty() ? "" : ", ") + std::string(names[i]);
 
     // C1, kc and Cm from the moment diagrams of the load cases, over the
     // stretch between the restraints each reads: C1, C_mLT and kc between
@@ -175,7 +189,14 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
     const auto* pBraced = input.GetData<CZemBraced>();
     if (!CZemBraced::IsBraced(pBraced, false)) in.dCmy = std::max(in.dCmy, 0.9);
     if (!CZemBraced::IsBraced(pBraced, true)) in.dCmz = std::max(in.dCmz, 0.9);
-    return CheckStlMemberEN1993(in);
+    CStlMemberCheckEN1993 r = CheckStlMemberEN1993(in);
+    if (r.bValid && !missing.empty()) {
+        r.bBucklingNotChecked = true;
+        r.strNotChecked = (r.strNotChecked.empty() ? "" : r.strNotChecked + "; ") +
+                          "member buckling not checked: no buckling length (" + missing +
+                          "): neither the unbraced length nor the member's length is given";
+    }
+    return r;
 }
 
 namespace {
@@ -221,6 +242,7 @@ bool WriteStlMemberItem(const CStlMemberCheckEN1993& c, zem::item::enZemResultIt
         // where 6.3.1.2(4) lets the buckling check be left out, the ratio is
         // the cross-section's, NEd/Nc,Rd
         if (c.dNEd > 0.0) result.SetValues(item, {ratio(c.dNEd, c.dNplRd), c.dNplRd});
+        else if (c.bBucklingNotChecked) return false;
         else result.SetValues(item, {BucklingCheckRatio(c), c.dNbRd});
         return true;
     }
@@ -231,7 +253,7 @@ bool WriteStlMemberItem(const CStlMemberCheckEN1993& c, zem::item::enZemResultIt
         // check be left out, the ratio is the bending check's, MEd/Mc,y,Rd.
         // No LTB (not susceptible, 6.3.2.1(2), or no unrestrained length): 0.
         // An angle under a moment off its major axis: not checked, no verdict
-        if (c.bLTBNotChecked) return false;
+        if (c.bLTBNotChecked || c.bBucklingNotChecked) return false;
         if (!c.bLTBApplies) result.SetValues(item, {0.0, 0.0});
         else result.SetValues(item, {LTBCheckRatio(c), LTBzGoverns(c) ? c.dMbzRd : c.dMbRd});
         return true;
@@ -254,7 +276,7 @@ bool WriteStlMemberItem(const CStlMemberCheckEN1993& c, zem::item::enZemResultIt
         return true;
     case static_cast<unsigned>(it::MEMBER_INTERACTION):
         // it reads chi_LT: no verdict where LTB was not checked either
-        if (c.bMemberNotChecked || c.bLTBNotChecked) return false;
+        if (c.bMemberNotChecked || c.bLTBNotChecked || c.bBucklingNotChecked) return false;
         result.SetValues(item, {c.dMember, c.dEq661, c.dEq662});
         return true;
     default: return false;

@@ -159,6 +159,11 @@ struct CStlMemberCheckEN1993 {
     // moment): their items give no ratio and strNotChecked says why
     bool bLTBNotChecked = false, bMemberNotChecked = false;
     std::string strNotChecked;
+    // The design code's input gives no buckling length (neither the
+    // unbraced length of a mode nor the member's length): flexural buckling
+    // under compression, LTB and the member interaction give no ratio, and
+    // strNotChecked says which length is missing
+    bool bBucklingNotChecked = false;
     // cross-section interaction (6.2.9)
     enInteractionRule interaction = enInteractionRule::Linear62;
     // dCriterion: the left side of the rule's criterion at the design forces
