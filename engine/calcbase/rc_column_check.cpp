@@ -130,6 +130,8 @@ TColumnDemand GetColumnDemand(const CZemInput& input) {
 
 bool CheckColumnPM(enZemCode code, const CZemInput& input, double rhoMin, double rhoMax, CZemResult& result,
                    std::string* why, const TColumnDemand* demand) {
+    // without the design forces any force may act: no verdict
+    if (!demand && !input.GetData<CForce1D>()) return Fail(why, "no design forces");
     std::unique_ptr<CPMInteraction> pm = MakeColumnPM(code, input, why);
     if (!pm) return false;
     const TColumnDemand d = demand ? *demand : GetColumnDemand(input);

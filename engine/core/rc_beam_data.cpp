@@ -13,6 +13,7 @@
 
 namespace zem { namespace core {
 
+using zem::def::CBarExposureCondition;
 using zem::def::CCheckOption;
 using zem::def::CForce1D;
 using zem::def::CForceFlex;
@@ -113,10 +114,11 @@ bool TorsionStrutCotangent(const CZemInput& input, double& cot, std::string* why
 std::vector<DataType> GetRcBeamCheckDataTypes() {
     return {CMembType::kType,     CSectionShape::kType, CSectionProperty::kType, CMaterialConcrete::kType,
             CSafetyFactor::kType, CCheckOption::kType,  CSectionRebarBeam::kType, CForce1D::kType,
-            CForceFlex::kType,    CLcomInfo::kType,     CShearAngle::kType,       CLightWeightFactorDef::kType};
+            CForceFlex::kType,    CLcomInfo::kType,     CShearAngle::kType,       CLightWeightFactorDef::kType,
+            CBarExposureCondition::kType};
 }
 
-bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::string* why) {
+bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::string* why, enLightweightRule lightweight) {
     out = TRcBeamData();
     const auto* shape = input.GetData<CSectionShape>();
     const auto* rebar = input.GetData<CSectionRebarBeam>();
@@ -139,7 +141,7 @@ bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::strin
     }
     out.dAg = outline->GetProp(zem::lib::PROP_AREA);
     out.dFck = concrete->Strength;
-    if (!ReadLightweightFactor(input, out.dLambda, why)) return false;
+    if (!ReadLightweightFactor(input, out.dLambda, why, lightweight)) return false;
 
     const CRebarBeam& bars = rebar->GetRebar();
     double ccBot = 0.0, ccTop = 0.0;
@@ -165,7 +167,11 @@ bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::strin
     out.nSkin = bars.Skin.nNum;
     out.dAbSkin = bars.Skin.Main.Dia.GetArea();
 
-    if (const auto* f = input.GetData<CForce1D>()) {
+    const auto* f = input.GetData<CForce1D>();
+    const auto* flex = input.GetData<CForceFlex>();
+    if (!f && !flex) return FailBeamData(why, "no design forces");
+    out.bMemberForces = f != nullptr;
+    if (f) {
         out.dVu = std::fabs(f->Fz);
         out.dNu = -f->Fx;
         out.dTu = std::fabs(f->Mx);
@@ -173,7 +179,7 @@ bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::strin
         out.dMuNeg = std::fabs(f->My);
     }
     out.bHogging = CTempInputUtil::GetSignByMoment1D(input) == zem::item::ZEM_SIGN_NEGATIVE;
-    if (const auto* flex = input.GetData<CForceFlex>()) {
+    if (flex) {
         out.dMuPos = std::fabs(flex->dMomentPos);
         out.dMuNeg = std::fabs(flex->dMomentNeg);
     }

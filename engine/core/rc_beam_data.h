@@ -2,6 +2,7 @@
 // What the reinforced-concrete beam checks read from their input: the
 // rectangular web and a T's flange, the bars, the stirrups and the section
 // forces, in the numbers of the input as they stand (no unit conversion).
+#include "core/lightweight_factor.h"
 #include "def/zem_input.h"
 
 #include <string>
@@ -41,6 +42,9 @@ struct TRcBeamData {
     // The moment at the section puts the top face in tension (CForce1D My
     // < 0, CTempInputUtil::GetSignByMoment1D, the one reading of its sign).
     bool bHogging = false;
+    // Whether the input gives the member forces (CForce1D): shear, torsion
+    // and axial force; CForceFlex alone gives the moments only.
+    bool bMemberForces = false;
 
     // The face the shear checks take d and ρw from: the one the moment at
     // the section puts in tension (ACI 318-19 22.5.2.1 and Table 22.5.5.1:
@@ -57,9 +61,12 @@ struct TRcBeamData {
     // row of negative count or area, or with area whose face distance lies
     // outside [0, h); negative or non-finite bar strengths, stirrup legs,
     // areas or spacing, skin bars; non-finite forces; a lightweight-concrete
-    // factor given outside (0, 1]. Zero stirrups, skin bars and forces are a
-    // beam without them.
-    static bool FromInput(const zem::def::CZemInput& input, TRcBeamData& out, std::string* why = nullptr);
+    // factor given outside (0, 1]; no design forces (neither CForce1D nor
+    // CForceFlex: any force may act). Zero stirrups and skin bars are a beam
+    // without them. λ not given is read by `lightweight`'s rule
+    // (ReadLightweightFactor).
+    static bool FromInput(const zem::def::CZemInput& input, TRcBeamData& out, std::string* why = nullptr,
+                          enLightweightRule lightweight = enLightweightRule::Aggregate);
 };
 
 // cot θ of the torsion truss from the input's shear angle (CShearAngle,
@@ -72,7 +79,8 @@ bool TorsionStrutCotangent(const zem::def::CZemInput& input, double& cot, std::s
 // Inputs of the beam checks, in loading order: member type, section shape
 // and properties, concrete, strength-reduction factors, check option, beam
 // reinforcement, section forces, design moments, load combination, shear
-// angle, lightweight-concrete factor.
+// angle, lightweight-concrete factor, the bars' exposure (the crack-control
+// spacing of KDS 14 20 50 4.2.3 reads it; without it, exposed).
 std::vector<zem::def::DataType> GetRcBeamCheckDataTypes();
 
 } }  // namespace zem::core

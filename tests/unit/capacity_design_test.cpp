@@ -289,6 +289,36 @@ TEST(AciCapacityShear, BeamShearCheckInASpecialMomentFrame) {
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("no clear span"));
 }
 
+// 18.6.5.2(a) with the earthquake's share of Vu not given: Mpr 300 and 200
+// kN·m over 5.4 m, VEq = 92.59 kN, Vu 150 kN. Ve takes Vg = Vu, 92.59 + 150
+// = 242.59 kN; the Vc decision takes Vg = 0, max(92.59, 150) = 150 kN, whose
+// half 75 kN the earthquake shear passes: Vc = 0 (with Vg = Vu it read half
+// of 242.59, 121.30 kN, and kept Vc). A share given (10 kN: Vg 140, Ve
+// 232.59, half 116.30 > 92.59) keeps Vc.
+TEST(AciCapacityShear, WithoutTheEarthquakesShareVcIsDropped) {
+    zem::RegisterDesignCodes();
+    zem_us::CRcBeamCalcACI318_19 calc(false);
+    CZemInput smf;
+    FillBeam(smf);
+    AddSMF(smf);
+    auto* given = new CProbableMomentStrengthBeam();
+    given->Mpr.SetMpr(TProbableMomentBeam::MPR_NEGATIVE, 300e6);
+    given->Mpr.SetMpr(TProbableMomentBeam::MPR_POSITIVE, 200e6);
+    smf.AddData(given);
+    smf.GetData<CForce1D>()->Fz = 150e3;
+    CZemResult r;
+    ASSERT_TRUE(calc.CheckShear(smf, r));
+    EXPECT_NEAR(Values(r, zem::item::SHEAR_Z)[0], 500e6 / 5400.0 + 150e3, 1e-6);
+    EXPECT_EQ(0.0, Values(r, zem::item::SHEAR_VALUE_Z)[0]);
+    EXPECT_NEAR(Values(r, zem::item::SHEAR_Z)[1], 76718.27, 0.01);
+
+    smf.GetData<CForce1D>()->dSeis_Fz = 10e3;
+    CZemResult shared;
+    ASSERT_TRUE(calc.CheckShear(smf, shared));
+    EXPECT_NEAR(Values(shared, zem::item::SHEAR_Z)[0], 500e6 / 5400.0 + 140e3, 1e-6);
+    EXPECT_GT(Values(shared, zem::item::SHEAR_VALUE_Z)[0], 0.0);
+}
+
 // A column of a special moment frame with Mpr about z of 200 kN·m given:
 // shear along y takes Ve = 2·200/2.9 = 137.93 kN with Vc = 0; a factored
 // shear of 500 kN governs instead, and then the earthquake share is under

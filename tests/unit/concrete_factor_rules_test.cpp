@@ -193,10 +193,12 @@ TEST(ConcreteFactorRules, SkinBarSpacingBoundsAndExposure) {
     EXPECT_TRUE(std_us::CrackControlSpacing(380.0, 300.0, 280.0, 0.0, 50.0).empty());
 
     def::CZemInput input;
-    auto* exposure = new def::CBarExposureCondition();
-    input.AddData(exposure);
     const zem_kr::CPartSkinBarSpaceLimitRcsKDS41_20_2022 part(input);
     const auto item = static_cast<item::enZemResultItem>(0x57174040);
+    // No exposure record: exposed, kcr 210 (fs 280, cc 50): min(375·210/280 − 125, 300·210/280) = 156.25.
+    EXPECT_NEAR(part.CalcSpaceLimit(item, part.GetSpace(item, 280.0, 50.0)), 156.25, 1e-12);
+    auto* exposure = new def::CBarExposureCondition();
+    input.AddData(exposure);
     // KDS 14 20 50 4.2.3: 375(κcr/fs) − 2.5cc.
     EXPECT_NEAR(part.CalcSpaceLimit(item, part.GetSpace(item, 280.0, 50.0)), 250.0, 1e-12);  // κcr 280
     exposure->nExposure = 1;  // exposed: κcr 210, read at the next query: min(281.25 − 125, 225)

@@ -173,9 +173,11 @@ double Value(const CZemResult& r, it::enZemResultItem item, int i) {
 }  // namespace
 
 // 14 MPa of mean compression is 0.58 fc': a special wall needs boundary
-// elements by the stress rule (18.10.6.3) and by the displacement rule
-// (c of about 8 m against 2381 mm); the same wall outside a special system
-// is not judged.
+// elements by the stress rule (18.10.6.3); the displacement rule (18.10.6.2)
+// needs the design displacement du, which the input does not give, so a
+// wall whose design chose it gets no verdict (at du/hw's floor 0.007 it read
+// c of about 8 m against 2381 mm, where a larger drift lowers the limit
+// without end); the same wall outside a special system is not judged.
 TEST(KdsWallCheck, SpecialWallUnderHighStressNeedsBoundaryElements) {
     const CZemResult stress = CheckBoundary(*SpecialWall(true, 1));
     EXPECT_EQ(0.0, Value(stress, it::BOUNDARY_NEED_WALL, 0));
@@ -186,10 +188,12 @@ TEST(KdsWallCheck, SpecialWallUnderHighStressNeedsBoundaryElements) {
     EXPECT_LT(c, 9000.0);
     EXPECT_NEAR(c - 1000.0, Value(stress, it::BOUNDARY_LENGTH_WALL, 0), 1e-9);
 
-    const CZemResult displacement = CheckBoundary(*SpecialWall(true, 0));
-    EXPECT_EQ(1.0, Value(displacement, it::BOUNDARY_NEED_WALL, 0));
-    EXPECT_EQ(0.0, Value(displacement, it::BOUNDARY_NEED_WALL, 1));
-    EXPECT_NEAR(c, Value(displacement, it::BOUNDARY_C_WALL, 0), 1e-6);
+    {
+        zem_kr::CRcWallCalcKDS41_30_00_2018 calc;
+        CZemResult displacement;
+        EXPECT_FALSE(calc.CheckBoundaryElement(*SpecialWall(true, 0), displacement));
+        EXPECT_FALSE(displacement.GetData(it::BOUNDARY_NEED_WALL));
+    }
 
     const CZemResult ordinary = CheckBoundary(*SpecialWall(false, 0));
     EXPECT_EQ(0.0, Value(ordinary, it::BOUNDARY_LENGTH_WALL, 0));
@@ -303,11 +307,14 @@ TEST(KdsWallCheck, AWallWithoutABracingRecordIsUnbracedInItsPlane) {
     ASSERT_TRUE(calc.CheckAxialFlexure(*input, braced));
     EXPECT_EQ(22.0, Value(braced, it::SLENDER_WALL_Y, 1));
     EXPECT_EQ(0.0, Value(braced, it::SLENDER_NEGLECT_WALL, 0));
-    EXPECT_NEAR(part.GetDelta(it::ZEM_AXIS_Y, true) * 45.0e6, Value(braced, it::MOMENT_Y_COLUMN, 0), 1e-3);
+    const double deltaNs = part.GetDelta(it::ZEM_AXIS_Y, true);
+    EXPECT_GT(deltaNs, 1.0);
+    EXPECT_NEAR(deltaNs * 45.0e6, Value(braced, it::MOMENT_Y_COLUMN, 0), 1e-3);
+
     auto* ends = new CForce1DMember();
-    std::array<TForce6, 5> g{};
-    for (int i = 0; i < 5; ++i) g[i].v[4] = 1.0e6 - 2.0e6 * i / 4.0;
-    ends->aGroup = {g};
+    std::array<TForce6, 5> diagram{};
+    for (int i = 0; i < 5; ++i) diagram[i].v[4] = 1.0e6 * (1.0 - i / 2.0);  // 1 to −1 kN·m
+    ends->aGroup = {diagram};
     input->AddData(ends);
     CZemResult doubleCurvature;
     ASSERT_TRUE(calc.CheckAxialFlexure(*input, doubleCurvature));

@@ -227,3 +227,68 @@ TEST(LightweightFactor, ReadOnceForEveryCheck) {
 }
 
 }  // namespace unit_lightweight_factor_test
+
+namespace unit_lightweight_factor_test {
+
+// A lightweight concrete's density without its λ (CMaterialConcrete::
+// dDensity, kg/m³): ACI 318-19 Table 19.2.4.1(a) reads λ off the density,
+// 0.75 up to 1600 kg/m³ (100 lb/ft³), 0.0075·wc in lb/ft³ up to 1.0:
+// 1900 kg/m³ = 118.61 lb/ft³, λ = 0.889596; editions that read λ off the
+// aggregate (ACI 318-14 Table 19.2.4.2, KDS 14 20 10) get the least, 0.75.
+// A normal-weight density, or none (0), is 1.0; a given λ wins.
+TEST(LightweightFactor, TheDensityOfALightweightConcreteWithoutItsFactor) {
+    using zem::core::enLightweightRule;
+    EXPECT_DOUBLE_EQ(0.75, zem::core::LightweightFactorOfDensity(1500.0));
+    EXPECT_DOUBLE_EQ(0.75, zem::core::LightweightFactorOfDensity(1600.0));
+    EXPECT_NEAR(0.889596, zem::core::LightweightFactorOfDensity(1900.0), 1e-6);
+    EXPECT_DOUBLE_EQ(1.0, zem::core::LightweightFactorOfDensity(2160.0));  // 1.0113 capped
+
+    const auto read = [](double density, double given, enLightweightRule rule) {
+        CZemInput input;
+        auto* concrete = new CMaterialConcrete();
+        concrete->Strength = 24.0;
+        concrete->dDensity = density;
+        input.AddData(concrete);
+        if (given > 0.0) {
+            auto* lw = new CLightWeightFactorDef();
+            lw->bLambda = true;
+            lw->dLambda = given;
+            input.AddData(lw);
+        }
+        double lambda = 0.0;
+        EXPECT_TRUE(zem::core::ReadLightweightFactor(input, lambda, nullptr, rule));
+        return lambda;
+    };
+    EXPECT_DOUBLE_EQ(0.75, read(1900.0, 0.0, enLightweightRule::Aggregate));
+    EXPECT_NEAR(0.889596, read(1900.0, 0.0, enLightweightRule::DensityTable), 1e-6);
+    EXPECT_DOUBLE_EQ(1.0, read(2300.0, 0.0, enLightweightRule::Aggregate));
+    EXPECT_DOUBLE_EQ(1.0, read(0.0, 0.0, enLightweightRule::Aggregate));
+    EXPECT_DOUBLE_EQ(0.9, read(1500.0, 0.9, enLightweightRule::Aggregate));
+
+    // Through the checks: the ACI 318M-19 column's φVc with the density is
+    // its φVc with λ 0.889596 given; the KDS column's with λ 0.75.
+    const auto phiVc = [](double density, double given, bool aci) {
+        auto input = Column();
+        input->GetData<CMaterialConcrete>()->dDensity = density;
+        if (given > 0.0) {
+            auto* lw = new CLightWeightFactorDef();
+            lw->bLambda = true;
+            lw->dLambda = given;
+            input->AddData(lw);
+        }
+        if (aci) {
+            zem_us::aci318_19::TColumnShear v;
+            return zem_us::aci318_19::ColumnShear(*input, 2, false, v) ? v.dPhiVc : std::nan("");
+        }
+        CZemResult r;
+        return zem_kr::CRcColumnCalcKDS41_30_00_2018().CheckShear(*input, 2, r) ? Value(r, it::SHEAR_VALUE_COLUMN_2, 0)
+                                                                                : std::nan("");
+    };
+    const double table = zem::core::LightweightFactorOfDensity(1900.0);
+    EXPECT_NEAR(phiVc(0.0, table, true), phiVc(1900.0, 0.0, true), 1e-9);
+    EXPECT_LT(phiVc(1900.0, 0.0, true), phiVc(0.0, 0.0, true));
+    EXPECT_NEAR(phiVc(0.0, 0.75, false), phiVc(1900.0, 0.0, false), 1e-9);
+    EXPECT_LT(phiVc(1900.0, 0.0, false), phiVc(0.0, 0.0, false));
+}
+
+}  // namespace unit_lightweight_factor_test

@@ -425,6 +425,11 @@ TEST(RcsUSCalculators, SlendernessLimits) {
     EXPECT_NEAR(600.0 / std::sqrt(12.0), r, 1e-9);
     input.DeleteData(CSectionShape::kType);
     EXPECT_TRUE(std::isnan(calc.GetSlenderUse(zem::item::ZEM_AXIS_Y, k, l, r)));
+    // Without end moments M1/M2 may be anything: single curvature (+1), the
+    // least limit of a braced member, 34 − 12 = 22 (it read 0 and 34).
+    input.DeleteData(CForce1DMember::kType);
+    EXPECT_DOUBLE_EQ(1.0, calc.GetEndMomentRatio(zem::item::ZEM_AXIS_Y));
+    EXPECT_DOUBLE_EQ(22.0, calc.GetSlenderLimit(zem::item::ZEM_AXIS_Y));
 }
 
 // ACI 318-19 6.2.5.1: the approximate r is 0.30 times the dimension in the

@@ -1,5 +1,6 @@
 #include "codes/kr/kds41_30_00_2018_rc_beam.h"
 
+#include "calcbase/compression_bar_option.h"
 #include "codes/kr/kds41_30_00_2018_rc_slab.h"
 #include "codes/kr/kds41_30_00_2018_rc_wall.h"
 #include "codes/kr/kds_rcs_calculators.h"
@@ -162,6 +163,15 @@ bool ReadBeam(const CZemInput& input, zem::core::TRcBeamData& b, const char* wha
     return false;
 }
 
+// Shear and torsion need the member forces: the moments alone
+// (CForceFlex) leave the shear and torque any value.
+bool ReadBeamWithMemberForces(const CZemInput& input, zem::core::TRcBeamData& b, const char* what) {
+    if (!ReadBeam(input, b, what)) return false;
+    if (b.bMemberForces) return true;
+    std::fprintf(stderr, "KDS 41 30 00 beam %s :: no member forces (shear, torque, axial force)\n", what);
+    return false;
+}
+
 // The design shear of the beam's frame (KDS 14 20 80, as ACI 318 18.6.5
 // and 18.4.2.3: zem_us::aci318_19::BeamCapacityDesignShear on the KDS
 // stress block) into b.dVu, and whether Vc is taken as 0 (special frames,
@@ -205,35 +215,34 @@ bool CRcBeamCalcKDS41_30_00_2018::CheckFlexure(const CZemInput& input, bool posi
     zem::core::CZemPartHelper parts(code, input, nullptr);
     // each row at its own depth and fy, fy within KDS 14 20 10's limit, the
     // axial force in the equilibrium
-    zem::core::TFlexureSection s;
+    zem::core::TFlexureSection bars;
     std::string why;
     if (!zem::core::TFlexureSection::FromCheckInput(
-            parts, input, positive ? it::ZEM_SIGN_POSITIVE : it::ZEM_SIGN_NEGATIVE, s, &why)) {
+            parts, input, positive ? it::ZEM_SIGN_POSITIVE : it::ZEM_SIGN_NEGATIVE, bars, &why)) {
         std::fprintf(stderr, "KDS 41 30 00 beam flexure :: %s\n", why.c_str());
         return false;
     }
     const zem::core::IPartEpsilon* epsilon = parts.GetEpsilon();
     const auto* skin = parts.GetPart<std_us::IPartSkinBarSpaceLimitRcsUS>();
     zem::core::TFlexureFactors f;
-    if (!epsilon || !skin || !zem::core::GetFlexureFactors(parts, s.dFc, f)) {
+    if (!epsilon || !skin || !zem::core::GetFlexureFactors(parts, bars.dFc, f)) {
         std::fprintf(stderr, "KDS 41 30 00 beam flexure :: the code's factor parts are missing\n");
         return false;
     }
     const it::enZemResultItem item = positive ? it::BEND_POS : it::BEND_NEG;
-    zem::core::CMomentCalculator calculator(&parts, input, nullptr);
-    const zem::core::TMomentCalculatorData mn = calculator.CalcMomentCapacity(item, &why);
-    if (!mn.IsValid()) {
-        std::fprintf(stderr, "KDS 41 30 00 beam flexure :: %s\n", why.c_str());
-        return false;
-    }
-
-    const double rhoUse = s.dAs / (b.dB * s.dD);
     // KDS 14 20 20 4.1.2: the net tensile strain of the extreme row at
     // nominal strength at least εt,min, read from the check's own strain
     // compatibility; ρmax (on dt, compression bars at the stress their
     // strain gives there) is reported beside it, not judged
-    const double etMin = epsilon->GetEsminValue(s.dFy, s.dEs);
-    const double rhoMax = zem::calcbase::SectionMaxTensionRatio(s, f, etMin, b.dB);
+    const double etMin = epsilon->GetEsminValue(bars.dFy, bars.dEs);
+    zem::calcbase::TBeamFlexureReading mn;
+    if (!zem::calcbase::ReadBeamFlexure(parts, input, positive, f, etMin, b.dB, mn, &why)) {
+        std::fprintf(stderr, "KDS 41 30 00 beam flexure :: %s\n", why.c_str());
+        return false;
+    }
+    const zem::core::TFlexureSection& s = mn.s;
+    const double rhoUse = s.dAs / (b.dB * s.dD);
+    const double rhoMax = mn.dRhoMax;
     // KDS 14 20 50 4.2.3: crack-control spacing of the row nearest the
     // tension face (its bars' centre spacing against the limit with fs =
     // (2/3)fy and that row's clear cover), as ACI 318-19 24.3.2 reads it
@@ -245,10 +254,10 @@ bool CRcBeamCalcKDS41_30_00_2018::CheckFlexure(const CZemInput& input, bool posi
     const double sCrack =
         skin->CalcSpaceLimit(item, skin->GetSpace(item, fs, outer->dCc - outer->Main.Dia.GetRadius()));
 
-    result.SetValues(item, {positive ? b.dMuPos : b.dMuNeg, mn.GetPhiMn()});
-    result.SetValues(positive ? it::PHI_BEND_POS : it::PHI_BEND_NEG, {mn.GetPhi()});
+    result.SetValues(item, {positive ? b.dMuPos : b.dMuNeg, mn.dPhiMn});
+    result.SetValues(positive ? it::PHI_BEND_POS : it::PHI_BEND_NEG, {mn.dPhi});
     result.SetValues(positive ? it::RHO_BEND_POS : it::RHO_BEND_NEG, {rhoUse, rhoMax, RhoMin(s.dFc, s.LeastTensionFy())});
-    result.SetValues(positive ? it::STRAIN_BEND_POS : it::STRAIN_BEND_NEG, {etMin, mn.GetEpsT()});
+    result.SetValues(positive ? it::STRAIN_BEND_POS : it::STRAIN_BEND_NEG, {etMin, mn.dEpsT});
     result.SetValues(positive ? it::SMAX_CRACK_POS : it::SMAX_CRACK_NEG, {spacing, sCrack});
     return true;
 }
@@ -273,7 +282,7 @@ bool CRcBeamCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, CZemResult&
     using namespace kds2018;
     zem::core::TRcBeamData b;
     bool noVc = false;
-    if (!ReadBeam(input, b, "shear") || !ReadDesignShear(input, b, noVc, "shear")) return false;
+    if (!ReadBeamWithMemberForces(input, b, "shear") || !ReadDesignShear(input, b, noVc, "shear")) return false;
     const double phi = zem_kr::kds::PhiShear();
     const double d = b.GetShearDepth();
     if (!(d > 0.0)) {
@@ -311,7 +320,7 @@ bool CRcBeamCalcKDS41_30_00_2018::CheckTorsion(const CZemInput& input, CZemResul
     using namespace kds2018;
     zem::core::TRcBeamData b;
     bool noVc = false;
-    if (!ReadBeam(input, b, "torsion") || !ReadDesignShear(input, b, noVc, "torsion")) return false;
+    if (!ReadBeamWithMemberForces(input, b, "torsion") || !ReadDesignShear(input, b, noVc, "torsion")) return false;
     const double phi = zem_kr::kds::PhiShear();
     const double d = b.GetShearDepth();
     if (!(d > 0.0)) {

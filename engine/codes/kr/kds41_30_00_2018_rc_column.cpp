@@ -75,6 +75,11 @@ bool CRcColumnCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, int axis,
         std::fprintf(stderr, "KDS 41 30 00 column shear :: no section, concrete or reinforcement\n");
         return false;
     }
+    const auto* f = input.GetData<CForce1D>();
+    if (!f) {
+        std::fprintf(stderr, "KDS 41 30 00 column shear :: no design forces\n");
+        return false;
+    }
     const zem::lib::IAlignedShape* s = shape->GetShape()->GetIShape();
     const CRebarColumn& bars = rc->GetRebar();
     const double b = s->GetWidth(), h = s->GetHeight();
@@ -96,11 +101,8 @@ bool CRcColumnCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, int axis,
         std::fprintf(stderr, "KDS 41 30 00 column shear :: %s\n", why.c_str());
         return false;
     }
-    double nu = 0.0, vu = 0.0;
-    if (const auto* f = input.GetData<CForce1D>()) {
-        nu = -f->Fx;
-        vu = std::fabs(axis == 1 ? f->Fy : f->Fz);
-    }
+    const double nu = -f->Fx;
+    double vu = std::fabs(axis == 1 ? f->Fy : f->Fz);
     // The design shear of the column's frame (KDS 14 20 80, as ACI 318
     // 18.7.6, 18.4.3.1 and 18.3.3), Vc = 0 in a special frame's column
     // where 18.7.6.2.1 says so

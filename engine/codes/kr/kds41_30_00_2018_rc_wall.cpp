@@ -110,9 +110,11 @@ bool ReadWall(const CZemInput& input, TWall& w, const char* what) {
     const auto* concrete = input.GetData<CMaterialConcrete>();
     const auto* rc = input.GetData<CMemberRebarWall>();
     const zem::lib::IAlignedShape* outline = shape && shape->GetShape() ? shape->GetShape()->GetIShape() : nullptr;
+    const auto* f = input.GetData<CForce1D>();
     const char* missing = !dynamic_cast<const zem::lib::CAlignedShapeRectangle*>(outline) ? "rectangular section"
                           : !concrete || !(concrete->Strength > 0.0)                        ? "concrete strength"
                           : !rc                                                             ? "wall reinforcement"
+                          : !f                                                              ? "design forces"
                                                                                             : nullptr;
     if (missing) {
         std::fprintf(stderr, "KDS 41 30 00 wall %s :: no %s\n", what, missing);
@@ -127,12 +129,10 @@ bool ReadWall(const CZemInput& input, TWall& w, const char* what) {
         std::fprintf(stderr, "KDS 41 30 00 wall %s :: %s\n", what, why.c_str());
         return false;
     }
-    if (const auto* f = input.GetData<CForce1D>()) {
-        w.dPu = -f->Fx;
-        w.dVu = std::fabs(f->Fz);
-        w.dMu = f->My;
-        w.dMuz = f->Mz;
-    }
+    w.dPu = -f->Fx;
+    w.dVu = std::fabs(f->Fz);
+    w.dMu = f->My;
+    w.dMuz = f->Mz;
     w.pBars = &rc->GetRebar();
     return true;
 }
@@ -264,12 +264,25 @@ bool CRcWallCalcKDS41_30_00_2018::CheckBoundaryElement(const CZemInput& input, C
     using namespace kds2018;
     TWall w;
     if (!ReadWall(input, w, "boundary element")) return false;
-    // δu, the design displacement at the top of the wall, is not part of the
-    // input: δu/hw takes its lower bound.
+    // 18.10.6.1: 18.10.6.2 where the design chose the displacement method,
+    // 18.10.6.3 otherwise (the method of every special wall not designed by
+    // 18.10.6.2). The displacement method needs δu, the design displacement
+    // at the top of the wall, which the input does not carry: δu/hw may be
+    // any drift, and its floor would give the largest c limit, the least
+    // need; no verdict.
+    const auto* seismic = input.GetData<CSeismicProperty>();
+    const bool displacement = seismic && seismic->BEMethod == 0;
+    const bool special = IsSpecialWall(input);
+    if (special && displacement) {
+        std::fprintf(stderr,
+                     "KDS 41 30 00 wall boundary element :: the displacement method (ACI 318-14 18.10.6.2) needs the "
+                     "design displacement du, which the input does not give: not checked\n");
+        return false;
+    }
     const double cLimit = BoundaryElementDepthLimit(w.dLw, 0.0);
     double c = 0.0, length = 0.0, byDisplacement = 0.0, byStress = 0.0;
     // ACI 318-14 18.10.6.1: special structural walls only.
-    if (IsSpecialWall(input)) {
+    if (special) {
         const auto pm = MakeWallPM(input, "boundary element");
         if (!pm) return false;
         // The largest neutral-axis depth at Pu with the nominal strengths
@@ -287,15 +300,8 @@ bool CRcWallCalcKDS41_30_00_2018::CheckBoundaryElement(const CZemInput& input, C
             }
             c = 0.5 * (lo + hi);
         }
-        // 18.10.6.1: 18.10.6.2 where the design chose the displacement
-        // method, 18.10.6.3 otherwise.
-        const auto* seismic = input.GetData<CSeismicProperty>();
-        const bool displacement = seismic && seismic->BEMethod == 0;
-        if (displacement)
-            byDisplacement = c >= cLimit ? 1.0 : 0.0;
-        else
-            byStress = IsBoundaryElementStressed(w.dPu, w.dMu, w.dH, w.dLw, w.dFc) ? 1.0 : 0.0;
-        if (byDisplacement > 0.0 || byStress > 0.0) length = BoundaryElementLength(c, w.dLw);
+        byStress = IsBoundaryElementStressed(w.dPu, w.dMu, w.dH, w.dLw, w.dFc) ? 1.0 : 0.0;
+        if (byStress > 0.0) length = BoundaryElementLength(c, w.dLw);
     }
     result.SetValues(it::BOUNDARY_LENGTH_WALL, {length});
     result.SetValues(it::BOUNDARY_C_WALL, {c, cLimit});

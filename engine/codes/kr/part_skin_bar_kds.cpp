@@ -11,9 +11,12 @@ std::vector<double> CPartSkinBarSpaceLimitRcsKDS41_30_00_2018::GetSpace(zem::ite
     return std_us::CrackControlSpacing(GetK1(), 300.0, GetKcr(), fs, cc);
 }
 
+// KDS 14 20 50 4.2.3: kcr 280 for a member in a dry environment, 210 for
+// any other. Without an exposure record the member may stand anywhere: the
+// exposed value, the smaller spacing.
 double CPartSkinBarSpaceLimitRcsKDS41_30_00_2018::GetKcr() const {
     const auto* exposure = m_input.GetData<zem::def::CBarExposureCondition>();
-    const bool interior = !exposure || exposure->nExposure == 0;
+    const bool interior = exposure && exposure->nExposure == 0;
     return interior ? 280.0 : 210.0;
 }
 

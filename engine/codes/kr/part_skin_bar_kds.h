@@ -15,7 +15,8 @@ public:
     std::vector<double> GetSpace(zem::item::enZemResultItem item, const double& fs, const double& cc) const override;
 
 protected:
-    // κcr by the input's exposure condition.
+    // κcr by the input's exposure condition; without an exposure record 210,
+    // the exposed member's (the smaller spacing).
     double GetKcr() const;
     virtual double GetK1() const { return 375.0; }
 };

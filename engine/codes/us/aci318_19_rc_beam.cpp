@@ -230,8 +230,13 @@ bool CRcBeamCalcACI318_19::CheckShearAndTorsion(const CZemInput& input, CZemResu
     using namespace aci318_19;
     zem::core::TRcBeamData b;
     std::string why;
-    if (!zem::core::TRcBeamData::FromInput(input, b, &why)) {
+    if (!zem::core::TRcBeamData::FromInput(input, b, &why, zem::core::enLightweightRule::DensityTable)) {
         std::fprintf(stderr, "ACI 318-19 beam shear :: %s\n", why.c_str());
+        return false;
+    }
+    if (!b.bMemberForces) {
+        // the moments alone (CForceFlex) leave the shear any value
+        std::fprintf(stderr, "ACI 318-19 beam shear :: no member forces (shear, axial force)\n");
         return false;
     }
     // 18.6.5, 18.4.2.3: a beam of a special or intermediate moment frame

@@ -4,6 +4,7 @@
 #include "codes/us/aci318_19_rc_beam_design.h"
 
 #include "calcbase/candidate_search.h"
+#include "calcbase/compression_bar_option.h"
 #include "calcbase/rc_beam_flexure.h"
 #include "codes/us/aci318_19_rc_beam.h"
 #include "codes/us/rcs_us_calculators.h"
@@ -84,7 +85,7 @@ double TBeamFlexure::GetRatio() const {
 bool BeamFlexure(enZemCode code, const CZemInput& input, bool positive, TBeamFlexure& out, std::string* why) {
     out = TBeamFlexure();
     zem::core::TRcBeamData b;
-    if (!zem::core::TRcBeamData::FromInput(input, b, why)) return false;
+    if (!zem::core::TRcBeamData::FromInput(input, b, why, zem::core::enLightweightRule::DensityTable)) return false;
     zem::core::CZemPartHelper parts(code, input, nullptr);
     // each row at its own depth and fy, fy within 20.2.2.4(a), the axial
     // force in the equilibrium
@@ -98,25 +99,24 @@ bool BeamFlexure(enZemCode code, const CZemInput& input, bool positive, TBeamFle
     if (!skin || !epsilon || !zem::core::GetFlexureFactors(parts, s.dFc, f))
         return Fail(why, "the code's factor parts are missing");
     const it::enZemResultItem item = positive ? it::BEND_POS : it::BEND_NEG;
-    // 22.2 strain compatibility, φ by Table 21.2.2 from εt
-    const zem::core::TMomentCalculatorData mn =
-        zem::core::CMomentCalculator(&parts, input, nullptr).CalcMomentCapacity(item, why);
-    if (!mn.IsValid()) return false;
-
-    const TFlexureUnits u = TFlexureUnits::For(code == kCodeUS);
-    out.dMu = positive ? b.dMuPos : b.dMuNeg;
-    out.dPhiMn = mn.GetPhiMn();
-    out.dPhi = mn.GetPhi();
-    out.dEpsT = mn.GetEpsT();
-    out.dRho = s.dAs / (b.dB * s.dD);
-    // 9.6.1.2 with the least fy of the tension rows (the larger minimum)
-    out.dRhoMin = zem::calcbase::MinFlexuralRatio(s.dFc, s.LeastTensionFy(), u.dRhoMinSqrt, u.dRhoMinConst);
     // 9.3.3.1 for beams with Pu < 0.10fc'·Ag (compression positive): the
     // edition's least net tensile strain, εty + 0.003
     const double etMin = epsilon->GetEsminValue(s.dFy, s.dEs);
+    // 22.2 strain compatibility, φ by Table 21.2.2 from εt; ρmax, the ratio
+    // at which εt of the extreme row reaches εt,min (on dt)
+    zem::calcbase::TBeamFlexureReading mn;
+    if (!zem::calcbase::ReadBeamFlexure(parts, input, positive, f, etMin, b.dB, mn, why)) return false;
+
+    const TFlexureUnits u = TFlexureUnits::For(code == kCodeUS);
+    out.dMu = positive ? b.dMuPos : b.dMuNeg;
+    out.dPhiMn = mn.dPhiMn;
+    out.dPhi = mn.dPhi;
+    out.dEpsT = mn.dEpsT;
+    out.dRho = s.dAs / (b.dB * s.dD);
+    // 9.6.1.2 with the least fy of the tension rows (the larger minimum)
+    out.dRhoMin = zem::calcbase::MinFlexuralRatio(s.dFc, s.LeastTensionFy(), u.dRhoMinSqrt, u.dRhoMinConst);
     if (b.dNu < 0.10 * s.dFc * b.dAg) out.dEpsTMin = etMin;
-    // the ratio at which εt of the extreme row reaches εt,min (on dt)
-    out.dRhoMax = zem::calcbase::SectionMaxTensionRatio(s, f, etMin, b.dB);
+    out.dRhoMax = mn.dRhoMax;
 
     // 24.3.2: spacing of the layer nearest the tension face against
     // the crack-control limit with fs = (2/3)fy and its clear cover
@@ -247,7 +247,7 @@ bool CRcBeamCalcACI318_19::DesignFlexure(const CZemInput& input, bool positive, 
     const auto* modelled = input.GetData<CSectionRebarBeam>();
     zem::core::TRcBeamData b;
     std::string why;
-    if (!criteria || !modelled || !zem::core::TRcBeamData::FromInput(input, b, &why)) {
+    if (!criteria || !modelled || !zem::core::TRcBeamData::FromInput(input, b, &why, zem::core::enLightweightRule::DensityTable)) {
         std::fprintf(stderr, "ACI 318-19 beam flexure design :: %s\n",
                      !criteria ? "no design criteria" : !modelled ? "no beam reinforcement" : why.c_str());
         return false;

@@ -121,6 +121,17 @@ double FrameMomentSteelFactor(FrameShearRule rule) {
     return rule == FrameShearRule::Special ? MPR_STEEL_FACTOR : 1.0;
 }
 
+namespace {
+const char* const kFrameClassMissing =
+    "a member of a seismic-force-resisting system without its frame class (special, intermediate or ordinary): "
+    "its design shear is not known";
+}  // namespace
+
+bool IsFrameClassMissing(const CZemInput& input) {
+    const auto* s = input.GetData<CSeismicProperty>();
+    return s && s->bSeismic && !(s->SystemType >= 1 && s->SystemType <= 3);
+}
+
 bool ProbableMomentBeam(enZemCode code, const CZemInput& input, bool negative, double& mpr, std::string* why) {
     return BeamMomentStrength(code, input, negative, MPR_STEEL_FACTOR, mpr, why);
 }
@@ -217,12 +228,15 @@ bool ConcreteShearNeglected(double vEarthquake, double vRequired, double pu, dou
 
 bool BeamCapacityDesignShear(enZemCode code, const CZemInput& input, TCapacityShear& out, std::string* why) {
     out = TCapacityShear();
+    if (IsFrameClassMissing(input)) return FailCapacity(why, kFrameClassMissing);
     double vu = 0.0, vg = 0.0, ve = 0.0, pu = 0.0;
+    bool shareGiven = false;
     if (const auto* f = input.GetData<CForce1D>()) {
         vu = std::fabs(f->Fz);
         vg = std::fabs(f->Fz - f->dSeis_Fz);
         ve = std::fabs(f->dSeis_Fz);
         pu = -f->Fx;
+        shareGiven = f->dSeis_Fz != 0.0;
     }
     out.dVe = vu;
     out.eRule = BeamFrameShearRule(code, input);
@@ -246,14 +260,20 @@ bool BeamCapacityDesignShear(enZemCode code, const CZemInput& input, TCapacitySh
     if (!special && ve > 0.0) demand = std::min(demand, vg + 2.0 * ve);
     // the strength never below the factored shear (9.5.1.1)
     out.dVe = std::max(demand, vu);
-    out.bNoVc = special &&
-                ConcreteShearNeglected(out.dVEarthquake, out.dVe, pu, GrossArea(input), ConcreteStrength(input));
+    // 18.6.5.2(a): Vc = 0 where the earthquake-induced shear is at least
+    // half the largest required shear. Without the earthquake's share of Vu
+    // the gravity shear Vg is any of 0 to Vu: Ve takes Vg = Vu (the larger
+    // Ve) and this decision Vg = 0 (the larger share of the earthquake's)
+    const double veLeastGravity = shareGiven ? out.dVe : std::max(BeamCapacityShear(neg, pos, ln, 0.0), vu);
+    out.bNoVc = special && ConcreteShearNeglected(out.dVEarthquake, veLeastGravity, pu, GrossArea(input),
+                                                  ConcreteStrength(input));
     return true;
 }
 
 bool ColumnCapacityDesignShear(enZemCode code, const CZemInput& input, int axis, TCapacityShear& out,
                                std::string* why) {
     out = TCapacityShear();
+    if (IsFrameClassMissing(input)) return FailCapacity(why, kFrameClassMissing);
     double vu = 0.0, pu = 0.0;
     if (const auto* f = input.GetData<CForce1D>()) {
         vu = std::fabs(axis == 1 ? f->Fy : f->Fz);

@@ -44,6 +44,12 @@ FrameShearRule ColumnFrameShearRule(zem::def::enZemCode code, const zem::def::CZ
 // The steel stress factor of the moment strengths a rule takes: 1.25 for
 // Mpr (Special), 1 for Mn (Intermediate).
 double FrameMomentSteelFactor(FrameShearRule rule);
+// A member the input declares part of a seismic-force-resisting system
+// (bSeismic) without its frame class (SystemType special 1, intermediate 2
+// or ordinary 3): chapter 18 sets its design shear by the class (18.6.5,
+// 18.4.2.3, 18.3.3), so the class may be any of them and the shear checks
+// give no verdict.
+bool IsFrameClassMissing(const zem::def::CZemInput& input);
 
 // 18.6.5.1: Mpr of the input's beam for one moment sign: the flexural
 // strength of 22.2 with fy raised to 1.25fy and φ = 1, by the moment

@@ -79,12 +79,14 @@ bool ColumnShear(const CZemInput& input, int axis, bool us, TColumnShear& out, s
     }
     const double ag = zem::calcbase::GrossConcreteArea(s);
     double lambda = 1.0;
-    if (!zem::core::ReadLightweightFactor(input, lambda, why)) return false;
-    double nu = 0.0;
-    if (const auto* f = input.GetData<CForce1D>()) {
-        nu = -f->Fx;
-        out.dVu = std::fabs(axis == 1 ? f->Fy : f->Fz);
+    if (!zem::core::ReadLightweightFactor(input, lambda, why, zem::core::enLightweightRule::DensityTable)) return false;
+    const auto* f = input.GetData<CForce1D>();
+    if (!f) {
+        if (why) *why = "no design forces";
+        return false;
     }
+    const double nu = -f->Fx;
+    out.dVu = std::fabs(axis == 1 ? f->Fy : f->Fz);
     // 18.7.6, 18.4.3.1, 18.3.3: a column of a special or intermediate
     // moment frame, or an ordinary frame's short column, takes the design
     // shear of its frame
@@ -278,7 +280,7 @@ bool CRcColumnCalcACI318_19::DesignShear(const CZemInput& input, int axis, CZemO
     }
     double lambda = 1.0;
     std::string why;
-    if (!zem::core::ReadLightweightFactor(input, lambda, &why)) {
+    if (!zem::core::ReadLightweightFactor(input, lambda, &why, zem::core::enLightweightRule::DensityTable)) {
         std::fprintf(stderr, "ACI 318-19 column shear design :: %s\n", why.c_str());
         return false;
     }

@@ -230,8 +230,10 @@ bool CRcWallDesignACI318_19::Design(const zem::link::CCalcType&, enZemMode mode,
     const auto* criteria = input.GetData<CDesignCriteriaWall>();
     const zem::lib::IAlignedShape* outline = shape && shape->GetShape() ? shape->GetShape()->GetIShape() : nullptr;
     const auto* rect = dynamic_cast<const zem::lib::CAlignedShapeRectangle*>(outline);
+    const auto* force = input.GetData<CForce1D>();
     const char* missing = !rect                                     ? "rectangular section"
                           : !concrete || !(concrete->Strength > 0.0) ? "concrete strength"
+                          : !force                                   ? "design forces"
                           : !criteria || criteria->aVerticalDia.empty() || criteria->aHorizontalDia.empty() ||
                                   criteria->aVerticalSpace.empty() || criteria->aHorizontalSpace.empty()
                               ? "bar choices (DesignCriteriaWall)"
@@ -247,16 +249,14 @@ bool CRcWallDesignACI318_19::Design(const zem::link::CCalcType&, enZemMode mode,
     w.dFc = concrete->Strength;
     if (const auto* length = input.GetData<CMembLength>()) w.dHw = length->dLength;
     std::string why;
-    if (!zem::core::ReadLightweightFactor(input, w.dLambda, &why)) {
+    if (!zem::core::ReadLightweightFactor(input, w.dLambda, &why, zem::core::enLightweightRule::DensityTable)) {
         std::fprintf(stderr, "ACI 318-19 wall design :: %s\n", why.c_str());
         return false;
     }
-    if (const auto* force = input.GetData<CForce1D>()) {
-        w.dPu = -force->Fx;
-        w.dVu = std::fabs(force->Fz);
-        w.dMu = force->My;
-        w.dMuz = force->Mz;
-    }
+    w.dPu = -force->Fx;
+    w.dVu = std::fabs(force->Fz);
+    w.dMu = force->My;
+    w.dMuz = force->Mz;
     {  // 18.10: a wall of a special system, as the earthquake part reads it
         zem::core::CZemPartHelper parts(kCode, input, nullptr);
         const auto* seismic = parts.GetEarthquakeResistance();

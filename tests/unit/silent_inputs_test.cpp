@@ -1,0 +1,246 @@
+// Checks whose input is silent on the design forces: any force may act, so
+// each concrete check and the EN 1993-1-1 design code give no verdict and
+// say why (they read the forces as 0 and passed every member).
+#include "calcbase/rc_column_check.h"
+#include "codes/eu/en1993_member_check.h"
+#include "codes/kr/kds41_30_00_2018_rc_beam.h"
+#include "codes/kr/kds41_30_00_2018_rc_column.h"
+#include "codes/kr/kds41_30_00_2018_rc_wall.h"
+#include "codes/us/aci318_19_rc_beam.h"
+#include "codes/us/aci318_19_rc_column.h"
+#include "core/zem_code_factory.h"
+#include "def/input_kinds.h"
+#include "def/result_items.h"
+#include "def/zem_result.h"
+#include "lib/sect_prop_maker.h"
+#include "link/calc_type.h"
+#include "link/section_builder.h"
+#include "report/design_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace unit_silent_inputs_test {
+
+using namespace zem::def;
+namespace it = zem::item;
+
+namespace {
+
+TDia Bar(double dia, double fy) {
+    return TDia(TDiaGeom(std::atan(1.0) * dia * dia, 0.0, dia), TDiaMatl(fy, 200000.0), L"D");
+}
+
+void AddConcrete(CZemInput& input, double b, double h, int element) {
+    auto* shape = new CSectionShape();
+    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(b, h, 0));
+    input.AddData(shape);
+    auto* concrete = new CMaterialConcrete();
+    concrete->Strength = 24.0;
+    input.AddData(concrete);
+    auto* memb = new CMembType();
+    memb->Material = ZEM_RC;
+    memb->Element = element;
+    input.AddData(memb);
+    auto* length = new CMembLength();
+    length->dLength = length->dNetLengthY = length->dNetLengthZ = 3500.0;
+    input.AddData(length);
+}
+
+// 300 × 500 beam, 3 D25 bottom and 2 D22 top at 60 mm, D10 stirrups at 150.
+std::unique_ptr<CZemInput> Beam() {
+    auto input = std::make_unique<CZemInput>();
+    AddConcrete(*input, 300.0, 500.0, MEMB_BEAM);
+    auto* rebar = new CSectionRebarBeam();
+    TMainRebarBeam bot, top;
+    bot.Main.Dia = Bar(25.0, 400.0), bot.dCc = 60.0, bot.nNum = 3;
+    top.Main.Dia = Bar(22.0, 400.0), top.dCc = 60.0, top.nNum = 2;
+    rebar->Rebar.aBot = {bot};
+    rebar->Rebar.aTop = {top};
+    rebar->Rebar.nLegs = 2;
+    rebar->Rebar.Stirrup.Dia = Bar(10.0, 400.0);
+    rebar->Rebar.Stirrup.dSpace = 150.0;
+    input->AddData(rebar);
+    return input;
+}
+
+// 400 × 400 column, 8 D22 at 60 mm, D10 ties at 200.
+std::unique_ptr<CZemInput> Column() {
+    auto input = std::make_unique<CZemInput>();
+    AddConcrete(*input, 400.0, 400.0, MEMB_COLUMN);
+    auto* rc = new CSectionRebarColumn();
+    TMainRebarColumn set;
+    set.Dia = Bar(22.0, 400.0);
+    set.dCc = 60.0;
+    set.nRow = set.nCol = 3;
+    rc->Rebar.aMain = {set};
+    rc->Rebar.Tie.Dia = Bar(10.0, 400.0);
+    rc->Rebar.Tie.dSpace = 200.0;
+    rc->Rebar.nLegsVer = rc->Rebar.nLegsHor = 2;
+    input->AddData(rc);
+    return input;
+}
+
+// 250 × 3000 wall, D13 at 200 both ways.
+std::unique_ptr<CZemInput> Wall() {
+    auto input = std::make_unique<CZemInput>();
+    AddConcrete(*input, 250.0, 3000.0, MEMB_WALL);
+    CRebarWall r;
+    r.Vertical.Dia = r.Horizontal.Dia = Bar(13.0, 400.0);
+    r.Vertical.dCc = r.Horizontal.dCc = 50.0;
+    r.Vertical.dSpace = r.Horizontal.dSpace = 200.0;
+    auto* rebar = new CMemberRebarWall();
+    rebar->SetRebar(r);
+    input->AddData(rebar);
+    return input;
+}
+
+// IPE 300 without fillets of S355 with its length.
+std::unique_ptr<CZemInput> SteelMember() {
+    auto input = std::make_unique<CZemInput>();
+    auto* shape = new CSectionShape();
+    shape->SetShape(zem::link::CSectionBuilder::CreateH(150.0, 300.0, 7.1, 10.7, 150.0, 10.7, 0.0, 0.0, 1));
+    input->AddData(shape);
+    const double dims[8] = {300.0, 150.0, 7.1, 10.7, 150.0, 10.7, 0.0, 0.0};
+    auto* prop = new CSectionProperty();
+    zem::lib::IZemSectPropMaker::m_pInstance->MakeSectionProperty(zem::lib::SECT_KIND_H, dims, *prop);
+    input->AddData(prop);
+    auto* steel = new CMaterialSteel();
+    steel->Steel.dEs = 210000.0;
+    steel->Steel.aRows.push_back({100.0, TMaterialSteelSingle(355.0, 490.0)});
+    input->AddData(steel);
+    auto* length = new CMembLength();
+    length->dLength = 4000.0;
+    input->AddData(length);
+    return input;
+}
+
+}  // namespace
+
+TEST(SilentInputChecks, NoDesignForcesNoVerdict) {
+    zem::RegisterDesignCodes();
+    struct Check {
+        const char* name;
+        std::function<std::unique_ptr<CZemInput>()> make;
+        std::function<bool(const CZemInput&)> run;
+    };
+    const auto kds = static_cast<enZemCode>(0x00400001), aci = static_cast<enZemCode>(0x04200003);
+    const Check checks[] = {
+        {"KDS beam flexure", Beam,
+         [](const CZemInput& in) { CZemResult r; return zem_kr::CRcBeamCalcKDS41_30_00_2018().CheckFlexure(in, true, r); }},
+        {"KDS beam shear", Beam,
+         [](const CZemInput& in) { CZemResult r; return zem_kr::CRcBeamCalcKDS41_30_00_2018().CheckShear(in, r); }},
+        {"KDS beam torsion", Beam,
+         [](const CZemInput& in) { CZemResult r; return zem_kr::CRcBeamCalcKDS41_30_00_2018().CheckTorsion(in, r); }},
+        {"ACI beam flexure", Beam,
+         [](const CZemInput& in) { CZemResult r; return zem_us::CRcBeamCalcACI318_19(false).CheckFlexure(in, true, r); }},
+        {"ACI beam shear", Beam,
+         [](const CZemInput& in) { CZemResult r; return zem_us::CRcBeamCalcACI318_19(false).CheckShear(in, r); }},
+        {"KDS column P-M", Column,
+         [kds](const CZemInput& in) { CZemResult r; return zem::calcbase::CheckColumnPM(kds, in, 0.01, 0.08, r); }},
+        {"ACI column P-M", Column,
+         [aci](const CZemInput& in) { CZemResult r; return zem::calcbase::CheckColumnPM(aci, in, 0.01, 0.08, r); }},
+        {"KDS column shear", Column,
+         [](const CZemInput& in) { CZemResult r; return zem_kr::CRcColumnCalcKDS41_30_00_2018().CheckShear(in, 1, r); }},
+        {"ACI column shear", Column,
+         [](const CZemInput& in) { zem_us::aci318_19::TColumnShear v; return zem_us::aci318_19::ColumnShear(in, 1, false, v); }},
+        {"KDS wall shear", Wall,
+         [](const CZemInput& in) { CZemResult r; return zem_kr::CRcWallCalcKDS41_30_00_2018().CheckShear(in, r); }},
+        {"KDS wall axial force", Wall,
+         [](const CZemInput& in) { CZemResult r; return zem_kr::CRcWallCalcKDS41_30_00_2018().CheckAxialFlexure(in, r); }},
+        {"EN 1993-1-1 design code", SteelMember,
+         [](const CZemInput& in) { return zem_eu::CheckStlMemberEN1993(in, nullptr).bValid; }},
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.name);
+        auto input = c.make();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(c.run(*input));
+        testing::internal::GetCapturedStderr();
+        // the same member with its forces (zero ones) is checked
+        input->AddData(new CForce1D());
+        EXPECT_TRUE(c.run(*input));
+    }
+    // the EN 1993-1-1 design code says why
+    EXPECT_EQ("no design forces", zem_eu::CheckStlMemberEN1993(*SteelMember(), nullptr).strWhy);
+}
+
+// ACI 318-19 chapter 18 sets the design shear of a member of a
+// seismic-force-resisting system by its frame class (18.6.5 special,
+// 18.4.2.3 intermediate, 18.3.3 ordinary): declared seismic without the
+// class, the beam and column shear checks give no verdict.
+TEST(SilentInputChecks, ASeismicMemberWithoutItsFrameClassGetsNoShearVerdict) {
+    zem::RegisterDesignCodes();
+    for (int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        auto beam = Beam(), column = Column();
+        for (CZemInput* in : {beam.get(), column.get()}) {
+            auto* f = new CForce1D();
+            f->Fz = f->Fy = 50e3;
+            f->Fx = -100e3;
+            in->AddData(f);
+            auto* s = new CSeismicProperty();
+            s->bSeismic = true;
+            s->SystemType = system;
+            in->AddData(s);
+        }
+        CZemResult r;
+        testing::internal::CaptureStderr();
+        const bool beamChecked = zem_us::CRcBeamCalcACI318_19(false).CheckShear(*beam, r);
+        const std::string said = testing::internal::GetCapturedStderr();
+        zem_us::aci318_19::TColumnShear v;
+        std::string why;
+        const bool columnChecked = zem_us::aci318_19::ColumnShear(*column, 1, false, v, &why);
+        EXPECT_EQ(system != 0, beamChecked) << said;
+        EXPECT_EQ(system != 0, columnChecked) << why;
+        if (system == 0) {
+            EXPECT_NE(std::string::npos, said.find("without its frame class"));
+            EXPECT_NE(std::string::npos, why.find("without its frame class"));
+        }
+    }
+}
+
+// Compression bars counted or not (CCheckOption), where the input does not
+// say: ACI 318M-19, 250 × 400, f'c 21, fy 400, hogging: 2 D16 in tension at
+// d 350, 2 D29 at 50 mm from the compressed face. Counted, the D29 lie below
+// the neutral axis (c 48.57 mm < 50) and pull: εt 0.018619 (εt,min/εt
+// 0.26854), φMn 48.297 kN·m; left out, c 42.41 mm, εt 0.021761 (0.22977),
+// φMn 48.059 kN·m (independent strain compatibility, β1 0.85, bars
+// elastic-plastic, φ 0.9). Without the option each takes its worse reading:
+// φMn 48.059, εt 0.018619; the option set false keeps its own (εt 0.021761).
+TEST(SilentInputChecks, CompressionBarOptionNotGivenTakesTheWorseReading) {
+    zem::RegisterDesignCodes();
+    const auto make = [](bool optionFalse) {
+        auto input = std::make_unique<CZemInput>();
+        AddConcrete(*input, 250.0, 400.0, MEMB_BEAM);
+        input->GetData<CMaterialConcrete>()->Strength = 21.0;
+        auto* rebar = new CSectionRebarBeam();
+        TMainRebarBeam bot, top;
+        bot.Main.Dia = Bar(29.0, 400.0), bot.dCc = 50.0, bot.nNum = 2;
+        top.Main.Dia = Bar(16.0, 400.0), top.dCc = 50.0, top.nNum = 2;
+        rebar->Rebar.aBot = {bot};
+        rebar->Rebar.aTop = {top};
+        input->AddData(rebar);
+        auto* f = new CForce1D();
+        f->My = -30e6;
+        input->AddData(f);
+        if (optionFalse) input->AddData(new CCheckOption());
+        return input;
+    };
+    const auto read = [](const CZemInput& in, it::enZemResultItem item, int i) {
+        CZemResult r;
+        EXPECT_TRUE(zem_us::CRcBeamCalcACI318_19(false).CheckFlexure(in, false, r));
+        const auto* v = dynamic_cast<const TResult<double>*>(r.GetData(item));
+        return v ? v->GetResult(i) : std::nan("");
+    };
+    const auto silent = make(false), given = make(true);
+    EXPECT_NEAR(48.059e6, read(*silent, it::BEND_NEG, 1), 0.005 * 48.059e6);
+    EXPECT_NEAR(0.018619, read(*silent, it::STRAIN_BEND_NEG, 1), 0.005 * 0.018619);
+    EXPECT_NEAR(0.021761, read(*given, it::STRAIN_BEND_NEG, 1), 0.005 * 0.021761);
+}
+
+}  // namespace unit_silent_inputs_test
