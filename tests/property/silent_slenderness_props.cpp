@@ -1,0 +1,210 @@
+// Silent inputs of slenderness (silent_inputs.h): whether a concrete column's
+// slenderness may be neglected (ACI 318-19 6.2.5 through the ACI-family
+// calculator, EN 1992-1-1 5.8.3.1) and its moment magnifier (ACI 318-19
+// 6.6.4.5, 6.6.4.6), under the member's lengths, effective-length factors,
+// bracing and end moments.
+#include "silent_inputs.h"
+
+#include "core/zem_part_helper.h"
+#include "def/input_kinds.h"
+#include "def/result_items.h"
+#include "def/zem_input.h"
+#include "link/section_builder.h"
+#include "report/design_codes.h"
+#include "std_eu/slenderness_calculator_rcs_eu.h"
+#include "std_us/part_moment_magnifier_rcs_us.h"
+#include "std_us/slenderness_calculator_rcs_us.h"
+
+#include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace props_silent_slenderness {
+
+using namespace zem_props;
+using namespace zem::def;
+namespace it = zem::item;
+
+// A rectangular column (mm, MPa, N) under an axial compression and end
+// moments about y, with its unbraced length, member length, effective-length
+// factor and bracing; each of these can be left out.
+struct Column {
+    double b = 0, h = 0, fc = 0, pu = 0, m2 = 0, r = 0;  // r: M1/M2 of the end moments
+    double lu = 0, length = 0, k = 1;
+    bool braced = true;
+    bool withLu = true, withLength = true, withK = true, withBraced = true, withDiagram = true;
+};
+
+void showValue(const Column& c, std::ostream& os) {
+    os.precision(10);
+    os << c.b << " x " << c.h << " fc " << c.fc << "; Pu " << c.pu << " M2 " << c.m2 << " M1/M2 " << c.r << "; lu "
+       << c.lu << " L " << c.length << " k " << c.k << (c.braced ? " braced" : " sway");
+}
+
+rc::Gen<Column> GenColumn() {
+    return rc::gen::exec([] {
+        Column c;
+        c.b = *Real(300, 800);
+        c.h = *Real(300, 800);
+        c.fc = *Real(21, 50);
+        c.pu = *Real(0.05, 0.4) * c.fc * c.b * c.h;
+        c.m2 = *Real(0.01, 0.1) * c.fc * c.b * c.h * c.h;
+        c.r = *Real(-1.0, 1.0);
+        c.length = *Real(2500, 6000);
+        c.lu = *Real(0.8, 1.0) * c.length;
+        c.braced = *rc::gen::element(false, true);
+        c.k = c.braced ? *Real(0.5, 1.0) : *Real(1.0, 2.5);
+        return c;
+    });
+}
+
+std::unique_ptr<CZemInput> Input(const Column& c) {
+    auto input = std::make_unique<CZemInput>();
+    auto* shape = new CSectionShape();
+    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(c.b, c.h, 0));
+    input->AddData(shape);
+    auto* concrete = new CMaterialConcrete();
+    concrete->Strength = c.fc;
+    input->AddData(concrete);
+    auto* r = new CSectionRebarColumn();
+    TMainRebarColumn set;
+    set.Dia = Bar(25.0, 400.0);
+    set.dCc = 60.0;
+    set.nRow = set.nCol = 3;
+    r->Rebar.aMain = {set};
+    input->AddData(r);
+    auto* f = new CForce1D();
+    f->Fx = -c.pu;
+    f->My = c.m2;
+    input->AddData(f);
+    if (c.withDiagram) {
+        auto* member = new CForce1DMember();
+        std::array<TForce6, 5> a{}, b{};
+        a[0].v[4] = c.r * c.m2;
+        b[0].v[4] = c.m2;
+        member->aGroup = {a, b};
+        input->AddData(member);
+    }
+    if (c.withLu) {
+        auto* u = new CUnbracedLength();
+        u->aEntry[0].bFlag = u->aEntry[1].bFlag = true;
+        u->aEntry[0].dValue = u->aEntry[1].dValue = c.lu;
+        input->AddData(u);
+    }
+    if (c.withLength) {
+        auto* l = new CMembLength();
+        l->dLength = c.length;
+        input->AddData(l);
+    }
+    if (c.withK) {
+        auto* k = new CEffectiveLength();
+        k->dKy = k->dKz = c.k;
+        input->AddData(k);
+    }
+    if (c.withBraced) {
+        auto* b = new CZemBraced();
+        b->bBracedY = b->bBracedZ = c.braced;
+        input->AddData(b);
+    }
+    return input;
+}
+
+// kl/r over the limit below which slenderness may be neglected: the larger,
+// the nearer the column is to needing its moments magnified; and the
+// magnifier itself (ACI 318M-19 and KDS 2018; an unstable column, δ
+// infinite, is the most severe verdict).
+Verdicts Check(const Column& c) {
+    zem::RegisterDesignCodes();
+    const auto input = Input(c);
+    Verdicts v;
+    double k = 0, l = 0, r = 0;
+    {
+        std_us::CSlendernessCalculatorRcsUS us(*input, nullptr);
+        const double use = us.GetSlenderUse(it::ZEM_AXIS_Y, k, l, r);
+        const double limit = us.GetSlenderLimit(it::ZEM_AXIS_Y);
+        v.Set("ACI kl/r over its limit", std::isfinite(use) && limit > 0.0 ? std::optional<double>(use / limit)
+                                                                           : std::nullopt);
+    }
+    {
+        std_eu::CSlendernessCalculatorRcsEU eu(nullptr, *input, nullptr);
+        const double use = eu.GetSlenderUse(it::ZEM_AXIS_Y, k, l, r);
+        const double limit = eu.GetSlenderLimit(static_cast<it::enZemResultItem>(0x2B090040));
+        v.Set("EN 1992 lambda over its limit",
+              std::isfinite(use) && std::isfinite(limit) && limit > 0.0 ? std::optional<double>(use / limit)
+                                                                       : std::nullopt);
+    }
+    for (unsigned code : {0x04200003u, 0x00400001u}) {
+        zem::core::CZemPartHelper helper(static_cast<enZemCode>(code), *input, nullptr);
+        const auto* part =
+            dynamic_cast<const std_us::IPartMomentMagnifierRcsUS*>(helper.GetPart<zem::core::IPartMomentMagnifier>());
+        RC_ASSERT(Present(part));
+        const double delta = part->GetDelta(it::ZEM_AXIS_Y, true);
+        std::optional<double> d;
+        if (!std::isnan(delta)) d = std::isinf(delta) ? 1e300 : delta;
+        v.Set(code == 0x04200003u ? "ACI delta" : "KDS delta", d);
+    }
+    return v;
+}
+
+using Set = std::vector<std::pair<std::string, std::function<void(Column&)>>>;
+
+std::vector<Sample> Each(const Column& c, const Set& set) {
+    std::vector<Sample> out;
+    for (const auto& [label, apply] : set) {
+        Column s = c;
+        apply(s);
+        out.push_back({label, Check(s)});
+    }
+    return out;
+}
+
+RC_GTEST_PROP(SilentInputs, Slenderness, ()) {
+    const Column c = *GenColumn();
+    AssertSilentInputs({
+        // No end moments: a braced column's end-moment ratio may be any of
+        // -1 (double curvature) to 1 (single curvature).
+        {"end moments",
+         [&] {
+             Column none = c;
+             none.withDiagram = false;
+             Set set;
+             for (double r : {-1.0, -0.5, 0.0, 0.5, 1.0})
+                 set.push_back({"M1/M2 " + std::to_string(r), [r](Column& s) { s.withDiagram = true, s.r = r; }});
+             return SilentBreach("end moments", Check(none), Each(none, set));
+         }},
+        // No bracing record: braced or not.
+        {"bracing",
+         [&] {
+             Column none = c;
+             none.withBraced = false;
+             none.k = std::max(none.k, 1.0);  // a k either reading allows
+             return SilentBreach("bracing", Check(none),
+                                 Each(none, {{"braced", [](Column& s) { s.withBraced = true, s.braced = true; }},
+                                             {"sway", [](Column& s) { s.withBraced = true, s.braced = false; }}}));
+         }},
+        // A braced column without its effective-length factor: 0.5 to 1
+        // (ACI 318-19 6.6.4.4.3: k = 1.0 permitted).
+        {"effective-length factor of a braced column",
+         [&] {
+             Column none = c;
+             none.braced = true;
+             none.withK = false;
+             Set set;
+             for (double k : {0.5, 0.75, 1.0}) set.push_back({"k " + std::to_string(k), [k](Column& s) { s.withK = true, s.k = k; }});
+             return SilentBreach("effective-length factor of a braced column", Check(none), Each(none, set));
+         }},
+        // The unbraced length of a sway column's magnifier, and the
+        // effective-length factor of a sway column, join this law with the
+        // one reading of l_u and k every slenderness rule takes (ACI 318-19
+        // 6.6.4.4.3: k of a sway member from the frame; 6.2.5: l_u between
+        // the restraints).
+    });
+}
+
+}  // namespace props_silent_slenderness
