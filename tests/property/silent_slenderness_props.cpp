@@ -84,11 +84,11 @@ std::unique_ptr<CZemInput> Input(const Column& c) {
     f->My = c.m2;
     input->AddData(f);
     if (c.withDiagram) {
+        // one load case: five stations from M1 to M2, a straight line
         auto* member = new CForce1DMember();
-        std::array<TForce6, 5> a{}, b{};
-        a[0].v[4] = c.r * c.m2;
-        b[0].v[4] = c.m2;
-        member->aGroup = {a, b};
+        std::array<TForce6, 5> g{};
+        for (int i = 0; i < 5; ++i) g[i].v[4] = c.m2 * (c.r + (1.0 - c.r) * i / 4.0);
+        member->aGroup = {g};
         input->AddData(member);
     }
     if (c.withLu) {
