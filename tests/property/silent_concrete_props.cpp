@@ -332,10 +332,7 @@ std::vector<SilentInput> SharedInputs(const M& m, std::function<Verdicts(const M
 
 RC_GTEST_PROP(SilentInputs, ConcreteBeamKDS2018, ()) {
     const Beam m = *GenBeam();
-    // The KDS beam checks read no frame class yet (KDS 14 20 80 asks the
-    // capacity-design shear of a special moment frame's beam): its frame
-    // class joins this law with that rule.
-    AssertSilentInputs(SharedInputs<Beam>(m, KdsBeam, false, false));
+    AssertSilentInputs(SharedInputs<Beam>(m, KdsBeam, true, false));
 }
 
 RC_GTEST_PROP(SilentInputs, ConcreteBeamACI318M19, ()) {
@@ -472,7 +469,7 @@ Verdicts AciColumn(const Column& c) {
 }
 
 std::vector<SilentInput> ColumnInputs(const Column& c, std::function<Verdicts(const Column&)> check, bool aci) {
-    std::vector<SilentInput> inputs = SharedInputs<Column>(c, check, aci, aci);
+    std::vector<SilentInput> inputs = SharedInputs<Column>(c, check, true, aci);
     // No hoop record: tied or spiral (the spiral's phi and Pn,max are the
     // larger).
     inputs.push_back({"hoop type", [=] {
