@@ -689,9 +689,11 @@ TEST(EN1993MemberPaths, MonosymmetryVanishesForSymmetricBending) {
 // length the member may be of any length: flexural buckling, LTB and the
 // member interaction give no verdict (they read a length of 0, no buckling,
 // N_b,Rd = N_pl,Rd); the cross-section items stay. With the member's length
-// 4 m and effective-length factors of 0 (not given) K is 1: λ_z =
-// 4000/34.084/76.41 = 1.5359, curve b, χ_z 0.32935, N_b,Rd = 606.59 kN (y:
-// λ 0.4216, curve a, 1744.2 kN; torsional N_cr,T 1750 kN, 1069.6 kN).
+// 4 m and effective-length factors of 0 (not given) K is 1. Under N alone
+// the web is class 4 (c/t 39.24 > 42 ε = 34.17; EN 1993-1-5 4.4: λ_p
+// 0.8491, ρ 0.87258, A_eff 4936.0 mm²): λ_z = 4000/34.084/76.41 ·
+// √(4936.0/5188.06) = 1.4981, curve b, χ_z 0.34292, N_b,Rd = 600.90 kN
+// (y: curve a; torsional N_cr,T 1750 kN: both higher).
 TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
     const auto check = [](double length, bool k0) {
         zem::def::CZemInput input;
@@ -738,7 +740,7 @@ TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
     const CStlMemberCheckEN1993 k0 = check(4000.0, true);
     ASSERT_TRUE(k0.bValid) << k0.strWhy;
     EXPECT_FALSE(k0.bBucklingNotChecked);
-    EXPECT_NEAR(606.59e3, k0.dNbRd, 0.01e3);
+    EXPECT_NEAR(600.90e3, k0.dNbRd, 0.01e3);
     EXPECT_DOUBLE_EQ(check(4000.0, false).dNbRd, k0.dNbRd);
 }
 
