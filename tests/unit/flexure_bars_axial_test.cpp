@@ -292,7 +292,8 @@ TEST(CompressionRows, ATensionRowInsideTheBlockDisplacesConcrete) {
 // --- 4. Limits the checks and designs read ----------------------------------
 
 // Crack control reads the row nearest the tension face (KDS 14 20 50 4.2.3,
-// ACI 318-19 24.3.2): 600 wide, 2 D25 at 60 and 2 D25 at 110.4 mm, fy 400,
+// ACI 318-19 24.3.2): 600 wide, indoors (an exposure record of 0, kcr 280;
+// without one, exposed, 210), 2 D25 at 60 and 2 D25 at 110.4 mm, fy 400,
 // fs = 266.67: the outer row's bars 600 − 120 = 480 apart against KDS
 // 375·(280/fs) − 2.5·47.3 = 275.5 (ACI 380·(280/fs) − 2.5·47.3 = 280.75):
 // both fail (the rows' mean cover and all four bars gave 143.2 ≤ 212.5).
@@ -300,6 +301,7 @@ TEST(BeamLimits, CrackSpacingOfTheOuterRow) {
     zem::RegisterDesignCodes();
     CZemInput input;
     FillBeam(input, 600.0, 500.0, 24.0, {{kD25, 2, 60.0}, {kD25, 2, 110.4}}, {}, 100e6);
+    input.AddData(new CBarExposureCondition());
     CZemResult r;
     ASSERT_TRUE(KdsCheck(input, r));
     EXPECT_NEAR(480.0, Value(r, it::SMAX_CRACK_POS, 0), 1e-9);
@@ -312,13 +314,14 @@ TEST(BeamLimits, CrackSpacingOfTheOuterRow) {
 }
 
 // The KDS design picks no set its check fails: 600 × 500, fck 24, fy 400,
-// Mu 200 kN·m, D32 at 60 mm from the faces. 2 D32 carry it (φMn 223.6 kN·m)
+// indoors (kcr 280), Mu 200 kN·m, D32 at 60 mm from the faces. 2 D32 carry it (φMn 223.6 kN·m)
 // but 480 mm apart against 375·(280/266.67) − 2.5·44.1 = 283.5: the design
 // takes 3 D32 (240 mm), where it once took 2 D32.
 TEST(BeamLimits, KdsDesignPassesItsOwnCrackSpacing) {
     zem::RegisterDesignCodes();
     CZemInput input;
     FillBeam(input, 600.0, 500.0, 24.0, {{kD32, 2, 60.0}}, {{kD32, 2, 60.0}}, 200e6);
+    input.AddData(new CBarExposureCondition());
     auto* crit = new CDesignCriteriaBeam();
     crit->aMainDia = {Dia(kD32, 400.0)};
     crit->aSubDia = {Dia({9.53, 71.33}, 400.0)};
