@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -81,6 +82,25 @@ Product ProductOf(const CString& product) {
     return NO_PRODUCT;
 }
 
+// Whether a part tIn inches thick takes the row's strengths. The bounds are
+// read as the table states them, to three decimals of an inch, with no
+// tolerance either way: up to and with tMax (a part past it takes the next
+// row, or none, never the thinner row's strength), from tMin on. A row that
+// continues another of the same alloy-temper and product ("0.501-1.000"
+// after "up thru 0.500") starts right past the other's bound: its three
+// decimals round "over 0.500", so a part between the two stated bounds
+// takes the thicker row, the lesser strength (a gap of one unit of the third
+// decimal: below 0.0015 in).
+bool InRowRange(const AluRow& row, double tIn) {
+    if (!(tIn <= row.tMax)) return false;
+    if (tIn >= row.tMin) return true;
+    for (const AluRow& prev : kAluminium)
+        if (&prev != &row && prev.product == row.product && std::wstring_view(prev.alloyTemper) == row.alloyTemper &&
+            prev.tMax < row.tMin && row.tMin - prev.tMax < 0.0015 && tIn > prev.tMax)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool CZemMatlDB::IsArtificiallyAged(const CString& grade) {
@@ -102,8 +122,7 @@ bool CZemMatlDB::GetAluminumMatlData(const CString& standard, const CString& gra
     const double tIn = thickness / kInch;
     for (const AluRow& row : kAluminium) {
         if (row.product != kind || alloy != row.alloyTemper) continue;
-        // Ranges are given to three decimals of an inch.
-        if (tIn < row.tMin - 0.0005 || tIn > row.tMax + 0.0005) continue;
+        if (!InRowRange(row, tIn)) continue;
         matl.strName = row.alloyTemper;
         matl.dE = row.E * kKsi;
         matl.dPoisson = 0.33;
@@ -157,7 +176,7 @@ std::string CZemMatlDB::AluminumPartsOutsideTable(const CString& standard, const
             outside += std::string(outside.empty() ? "" : " and ") + "the " + p.first + " " + zem::lib::NumberText(p.second) + " mm";
     if (outside.empty()) return "";
     char range[96];
-    std::snprintf(range, sizeof range, "%.3f to %.3f in (%.1f to %.1f mm)", tMin, tMax, tMin * kInch, tMax * kInch);
+    std::snprintf(range, sizeof range, "%.3f to %.3f in (%.5g to %.5g mm)", tMin, tMax, tMin * kInch, tMax * kInch);
     return "aluminium " + zem::platform::WideToUtf8(grade.str()) + " " + zem::platform::WideToUtf8(product.str()) +
            ": Table 3.3-1 gives its strengths for parts " + range + " thick, not for " + outside +
            " (a member's strength is that of its thickest part)";

@@ -73,7 +73,11 @@ struct ZEMUS_UAAG_RES {
     int nValue3[3];
     double dValue28[28];    // NaN ratios until a check has completed
     CArray<ZEMUS_ALU_RES_STRESS, ZEMUS_ALU_RES_STRESS&> arStress[2];  // [0] limit states
-    CString strNote[2];     // [0] what was not checked or why the check stopped
+    // [0] what was not checked or why the check stopped; [1] what leaves the
+    // member without a verdict (a length not given, a shear along x), empty
+    // where the checks cover it: the ratios are then those of the checks
+    // made, and the member does not pass (Passes).
+    CString strNote[2];
     int nBlock[2];
     double dValue32[32];
     int nValue2[2];
@@ -87,4 +91,7 @@ struct ZEMUS_UAAG_RES {
     void Init();
 
     double GetGoverningRatio() const { return dValue28[GOVERNING]; }
+    // The member passes: checked, with a verdict on the member, and every
+    // check made satisfied.
+    bool Passes() const { return nStatus == 0 && strNote[1].IsEmpty() && GetGoverningRatio() <= 1.0; }
 };

@@ -54,7 +54,15 @@ CReportDocument BuildAluminumReport(const ZEMWORD_US_ALUAG& row) {
     summary.AddRow({L"Shear ratio", CReportCell(v[ZEMUS_UAAG_RES::SHEAR_RATIO], 3), L"-"});
     summary.AddRow({L"Combined forces", CReportCell(v[ZEMUS_UAAG_RES::INTERACTION], 3), L"-"});
     summary.AddRow({ZemMsg(L"GOVERNING_RATIO").str(), CReportCell(v[ZEMUS_UAAG_RES::GOVERNING], 3), L"-"});
-    summary.AddRow({ZemMsg(L"VERDICT").str(), checked ? zem::report::RatioVerdict(v[ZEMUS_UAAG_RES::GOVERNING]) : L"not checked", L""});
+    // A member a check leaves without its verdict (a length not given, a
+    // shear along x) has none, whatever the checks made say: it does not pass.
+    std::wstring verdict = L"not checked";
+    if (checked && res.strNote[1].IsEmpty())
+        verdict = zem::report::RatioVerdict(v[ZEMUS_UAAG_RES::GOVERNING]);
+    else if (checked)
+        verdict = L"no verdict on the member: " + res.strNote[1].str() + L". The checks made are " +
+                  (v[ZEMUS_UAAG_RES::GOVERNING] <= 1.0 ? L"all satisfied" : L"NOT all satisfied");
+    summary.AddRow({ZemMsg(L"VERDICT").str(), verdict, L""});
     doc.AddTable(summary);
     doc.AddHeading(ZemMsg(L"ASSUMPTIONS").str());
     CReportTable notes({L"Note"});

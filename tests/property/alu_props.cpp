@@ -91,6 +91,7 @@ rc::Gen<Member> GenMember() {
         m.my = *Real(-2, 2) * sy * f;
         m.vy = *Real(-1.5, 1.5) * 0.6 * f * m.d * m.tw;
         m.vx = *Real(-1.5, 1.5) * 0.6 * f * 2 * m.bf * m.tf;
+        if (*rc::gen::inRange(0, 2) == 0) m.vx = 0;  // shear along x has no rule: half the members have none
         return m;
     });
 }
@@ -161,7 +162,7 @@ const int kRatios[] = {ZEMUS_UAAG_RES::AXIAL_RATIO, ZEMUS_UAAG_RES::MOMENT_RATIO
 // The steps the Aluminum Specification lets a strength or ratio take, as the
 // check reports them, each with the largest relative step of its clause:
 //  - S2 of every element and member limit state (3.4.7, 3.4.8, 3.4.9, 3.4.11,
-//    3.4.15, 3.4.16.1, 3.4.18, 3.4.20): the inelastic line and the elastic or
+//    3.4.15, 3.4.18, 3.4.20): the inelastic line and the elastic or
 //    post-buckling curve meet at S2 only as far as the rounded constants of
 //    Tables 3.3-3 and 3.3-4 let them (k1c = 0.35, k2c = 2.27: 0.650 Bp against
 //    0.649 Bp; Cc = 0.41 Bc/Dc: 0.590 Bc against 0.587 Bc; the Table 3.3-3
@@ -226,6 +227,19 @@ RC_GTEST_PROP(AluminiumMember, FiniteAndInRange, ()) {
         RC_ASSERT(FiniteNonNegative(row.dValue[ZEMUS_ALU_RES_STRESS::RATIO]));
         RC_ASSERT(FiniteNonNegative(row.dValue[ZEMUS_ALU_RES_STRESS::PHI_F]));
     }
+}
+
+// A member without what its verdict needs (a length its forces need, or a
+// shear along x, for which no rule is given) never passes, whatever the
+// ratios of the checks made; with all of it, it passes exactly where the
+// governing ratio is at most 1.
+RC_GTEST_PROP(AluminiumMember, NoPassWithoutWhatTheVerdictNeeds, ()) {
+    const Member m = *GenMember();
+    const Outcome o = Check(m);
+    RC_PRE(o.ok);
+    const bool lacking = (m.nz < 0 && !(m.lx > 0 && m.ly > 0)) || (m.mx != 0 && !(m.lb > 0)) || m.vx != 0;
+    RC_ASSERT(o.res.strNote[1].IsEmpty() == !lacking);
+    RC_ASSERT(o.res.Passes() == (!lacking && o.at(ZEMUS_UAAG_RES::GOVERNING) <= 1.0));
 }
 
 Member Accepted() {
@@ -505,7 +519,8 @@ RC_GTEST_PROP(AluminiumMember, ReportStatesTheCheck, ()) {
         if (o.ok) RC_ASSERT(Near(std::stod(cell.second), o.at(row.second), 1e-12));
     }
     const auto verdict = CellAfter(parts, "Verdict");
-    RC_ASSERT((verdict.second == "OK") == (o.ok && o.at(ZEMUS_UAAG_RES::GOVERNING) <= 1.0));
+    RC_ASSERT((verdict.second == "OK") == o.res.Passes());
+    RC_ASSERT((verdict.second.rfind("no verdict on the member: ", 0) == 0) == (o.ok && !o.res.strNote[1].IsEmpty()));
 }
 
 }  // namespace props_alu

@@ -46,6 +46,16 @@ TEST(AluminumMaterial, TableRowsByAlloyProductAndThickness) {
         {L"AA", L"6061-T6", L"Sheet & Plate", 13.0, true, 42, 35, 35, 10100},
         {L"AA", L"6063-T5", L"Extrusions", 12.0, true, 22, 16, 16, 10100},   // up to 0.500 in
         {L"AA", L"6063-T5", L"Extrusions", 13.0, true, 21, 15, 15, 10100},   // 0.501 to 1.000 in
+        // Each bound as the table states it, no tolerance either way: 12.7 mm
+        // is 0.500 in, 12.71 mm (0.5004 in) is past it and takes the next
+        // row's lesser strength, 25.41 mm (1.0004 in) is past the last row;
+        // 1.6 mm (0.06299 in) is short of 5083-H116's first 0.063 in.
+        {L"AA", L"6063-T5", L"Extrusions", 12.7, true, 22, 16, 16, 10100},
+        {L"AA", L"6063-T5", L"Extrusions", 12.71, true, 21, 15, 15, 10100},
+        {L"AA", L"6063-T5", L"Extrusions", 25.4, true, 21, 15, 15, 10100},
+        {L"AA", L"6063-T5", L"Extrusions", 25.41, false, 0, 0, 0, 0},
+        {L"AA", L"5083-H116", L"Plate", 1.6, false, 0, 0, 0, 0},
+        {L"AA", L"5083-H116", L"Plate", 1.61, true, 44, 31, 26, 10400},
         {L"ADM 2005", L"5083-H116", L"Plate", 13.0, true, 44, 31, 26, 10400},
         // ADM Table 3.3-1M: 5052-H32/-H34 sheet & plate have thickness range
         // "All" (215/160/145 and 235/180/165 MPa, E 70,300 MPa).
@@ -151,7 +161,7 @@ TEST(AluminumCheck, ElementLimitS1IsWhereTheInelasticLineMeetsTheYieldPlateau) {
         {L"Web local buckling (compression)", 12.311},    // (45.043 − 39.118)/(1.6·0.30080)
         {L"Flexure x: compression flange", 3.862},
         {L"Flexure x: web in bending", 36.817},            // (66.762 − 1.3·39.118)/(0.65·0.66478)
-        {L"Flexure y: flange tips in compression", 6.837}, // (66.762 − 1.3·39.118)/(3.5·0.66478)
+        {L"Flexure y: flange tips in compression", 3.862}, // 3.4.15 with φb, as the flange in flexure about x
         {L"Shear y (web)", 28.649},                        // (27.230 − 22.167)/(1.25·0.14139)
         {L"Flexure x: lateral buckling", 1.209},           // 1.2·(39.365 − 39.118)/0.24576
     };
@@ -272,6 +282,36 @@ TEST(AluminumCheck, ShearAlongTheFlangesHasNoVerdict) {
     EXPECT_TRUE(CheckAluminumMember(in).note.empty());
 }
 
+// Flexure about the weak axis: each flange outstand is a flat element
+// supported on one edge, its free tip the most compressed fibre and its
+// supported edge on the neutral axis (no tension there), so 3.4.15 (uniform
+// compression, coefficient 5.1) gives its design stress, not 3.4.17 (an
+// element supported on its tension edge, coefficient 3.5). 6061-T6, Bp 45.0,
+// Dp 0.300 ksi, S1 3.86, S2 10.28 (by hand, an independent script):
+//  - H 400x200x8x13, b/t 7.385: φb(Bp − 5.1·Dp·b/t) = 28.66 ksi, Sy 173 493
+//    mm³, φMny = 34.28 kN·m (3.4.17 gave 42.14 ksi, 50.41 kN·m);
+//  - H 300x300x8x8, b/t 18.25 > S2: φb·k2·√(Bp·E)/(5.1·b/t) = 13.98 ksi,
+//    φMny = 23.15 kN·m (3.4.17 gave 20.65 ksi, 34.19 kN·m).
+TEST(AluminumCheck, WeakAxisFlangeOutstandsBy3415) {
+    struct Case {
+        double d, bf, tw, tf, phiMny;  // mm, N·mm
+    };
+    for (const Case& k : {Case{400, 200, 8, 13, 34.2793e6}, Case{300, 300, 8, 8, 23.1452e6}}) {
+        AluMemberInput in;
+        in.d = k.d; in.bf = k.bf; in.tw = k.tw; in.tf = k.tf;
+        in.matl = {38 * kKsi, 35 * kKsi, 35 * kKsi, 24 * kKsi, 24 * kKsi, 15 * kKsi, 15 * kKsi, 10100 * kKsi, true};
+        in.My = 10e6;
+        const AluMemberResult r = CheckAluminumMember(in);
+        ASSERT_TRUE(r.completed);
+        EXPECT_NEAR(r.phiMny, k.phiMny, k.phiMny * 1e-5) << k.d;
+        const auto tips = std::find_if(r.states.begin(), r.states.end(), [](const AluLimitState& s) {
+            return s.name == L"Flexure y: flange tips in compression";
+        });
+        ASSERT_NE(tips, r.states.end());
+        EXPECT_EQ(tips->clause, L"3.4.15");
+    }
+}
+
 TEST(AluminumCheck, SlenderColumnAndLateralBucklingByHand) {
     // ky·Ly/ry = 4000/46.02 = 86.9 > Cc = 65.7: Fc = π²E/(kL/r)²;
     // λ = 86.9/π·√(Fcy/E) = 1.63 → φcc = 0.14·1.63 + 0.58 = 0.808.
@@ -295,6 +335,34 @@ TEST(AluminumCheck, SlenderColumnAndLateralBucklingByHand) {
     // Small axial force (Pu/φPn ≤ 0.15): 4.1.1-3, a plain sum.
     EXPECT_EQ(r.interactionEq, 3);
     EXPECT_NEAR(r.interaction, 50e3 / r.phiPn + 50e6 / r.phiMnx, 1e-12);
+}
+
+// 4.7.4: a column whose flange outstands buckle locally (elastically) before
+// it buckles overall. 6061-T6 H 300x300x8x8, Lx = Ly = 5 m (by hand, an
+// independent script): ry 71.36 mm, kL/r 70.07 > Cc, λ 1.31, φcc 0.7638;
+// Fe = π²E/(kL/r)² = 20.30 ksi; the outstands' b/t 18.25 gives
+// Fe,el = π²E/(5.1·18.25)² = 11.51 ksi < Fe, so φcc·Fe,el^(1/3)·Fe^(2/3) =
+// 12.83 ksi: φPn = 625.78 kN, where 3.4.7 alone (φcc·Fe = 15.51 ksi) gave
+// 756.20 kN (+20.8 %). H 400x200x8x13 (web Fe,el 17.82 ksi above its
+// column's 13.19 at 4 m) is left as 3.4.7 gives it.
+TEST(AluminumCheck, LocalBucklingLowersColumnStrength474) {
+    AluMemberInput in;
+    in.d = 300; in.bf = 300; in.tw = 8; in.tf = 8;
+    in.matl = {38 * kKsi, 35 * kKsi, 35 * kKsi, 24 * kKsi, 24 * kKsi, 15 * kKsi, 15 * kKsi, 10100 * kKsi, true};
+    in.Lx = in.Ly = in.Lb = 5000;
+    in.Nz = -500e3;
+    const AluMemberResult r = CheckAluminumMember(in);
+    ASSERT_TRUE(r.completed);
+    EXPECT_NEAR(r.phiPn, 625.782e3, 0.01e3);
+    const auto row = std::find_if(r.states.begin(), r.states.end(),
+                                  [](const AluLimitState& s) { return s.clause == L"4.7.4"; });
+    ASSERT_NE(row, r.states.end());
+    EXPECT_NEAR(row->phiF, 12.834 * kKsi, 0.001 * kKsi);
+    in.d = 400; in.bf = 200; in.tw = 8; in.tf = 13;
+    in.Lx = in.Ly = in.Lb = 4000;
+    const AluMemberResult g = CheckAluminumMember(in);
+    EXPECT_NEAR(g.phiPn, 602.174e3, 0.01e3);
+    EXPECT_TRUE(std::none_of(g.states.begin(), g.states.end(), [](const AluLimitState& s) { return s.clause == L"4.7.4"; }));
 }
 
 TEST(AluminumCheck, WebStressGradientFactor) {

@@ -79,7 +79,13 @@ TEST(AluminumReport, WorkbookCarriesTheCheck) {
     EXPECT_NEAR((*governing)[1].get<double>(), direct.GetGoverningRatio(), 1e-12);
     EXPECT_NEAR((*FindRow(summary, "Axial ratio"))[1].get<double>(),
                 direct.dValue28[ZEMUS_UAAG_RES::AXIAL_RATIO], 1e-12);
-    EXPECT_EQ((*FindRow(summary, "Verdict"))[1]["s"], direct.GetGoverningRatio() <= 1.0 ? "OK" : "NG");
+    // Vx 5 kN: shear along x has no rule, so the member has no verdict and
+    // does not pass, whatever the ratios of the checks made.
+    EXPECT_EQ((*FindRow(summary, "Verdict"))[1]["s"],
+              std::string("no verdict on the member: shear along x (Vx) not checked: no rule for the flanges' "
+                          "outstands. The checks made are ") +
+                  (direct.GetGoverningRatio() <= 1.0 ? "all satisfied" : "NOT all satisfied"));
+    EXPECT_FALSE(direct.Passes());
 
     // The fixed section and the converted inputs are shown as used.
     const auto& input = book["Input"];
@@ -92,12 +98,44 @@ TEST(AluminumReport, WorkbookCarriesTheCheck) {
     std::set<std::string> clauses;
     for (const auto& row : book["Limit states"])
         if (row.size() > 1 && row[1].is_object()) clauses.insert(row[1]["s"].get<std::string>());
-    for (const char* c : {"3.4.1", "3.4.7", "3.4.8", "3.4.9", "3.4.11", "3.4.15", "3.4.16.1", "3.4.18", "3.4.20"})
+    for (const char* c : {"3.4.1", "3.4.7", "3.4.8", "3.4.9", "3.4.11", "3.4.15", "3.4.18", "3.4.20"})
         EXPECT_TRUE(clauses.count(c)) << c;
     const auto* shear = FindRow(book["Limit states"], "Shear y (web)");
     ASSERT_NE(shear, nullptr);
     EXPECT_NEAR((*shear)[7].get<double>(), 90.0, 1e-9);  // demand in kN
     EXPECT_NEAR((*shear)[10].get<double>(), direct.dValue28[ZEMUS_UAAG_RES::SHEAR_RATIO], 1e-12);
+}
+
+// A member the check leaves without its verdict (a length its forces need
+// not given, or a shear along x, which has no rule) has none in the summary,
+// naming what is missing, and does not pass, though every check made is
+// satisfied; given all it needs, it has one. H 400x200x8x13 6061-T6 under
+// Nz −50 kN and Mx 20 kN·m, Lx = Ly = 4 m: governing well below 1.
+TEST(AluminumReport, NoVerdictOnTheMemberWithoutWhatItNeeds) {
+    ScopedAppData appData;
+    const char* material = R"({"code": "AA", "matl": "6061-T6", "product": "Extrusions"})";
+    struct Case {
+        const char *forces, *lengths, *verdict;
+    } cases[] = {
+        {R"({"Nz": {"value": -50, "unit": "kN"}, "Mx": {"value": 20, "unit": "kN.m"}, "My": {"value": 0, "unit": "kN.m"}, "Vx": {"value": 0, "unit": "kN"}, "Vy": {"value": 0, "unit": "kN"}})",
+         R"({"l_x": {"value": 4, "unit": "m"}, "l_y": {"value": 4, "unit": "m"}, "l_b": {"value": 0, "unit": "m"}})",
+         "no verdict on the member: member buckling not checked where a length is 0 (not given): Lb = 0. The "
+         "checks made are all satisfied"},
+        {R"({"Nz": {"value": -50, "unit": "kN"}, "Mx": {"value": 20, "unit": "kN.m"}, "My": {"value": 0, "unit": "kN.m"}, "Vx": {"value": 1, "unit": "kN"}, "Vy": {"value": 0, "unit": "kN"}})",
+         R"({"l_x": {"value": 4, "unit": "m"}, "l_y": {"value": 4, "unit": "m"}, "l_b": {"value": 4, "unit": "m"}})",
+         "no verdict on the member: shear along x (Vx) not checked: no rule for the flanges' outstands. The checks "
+         "made are all satisfied"},
+        {R"({"Nz": {"value": -50, "unit": "kN"}, "Mx": {"value": 20, "unit": "kN.m"}, "My": {"value": 0, "unit": "kN.m"}, "Vx": {"value": 0, "unit": "kN"}, "Vy": {"value": 0, "unit": "kN"}})",
+         R"({"l_x": {"value": 4, "unit": "m"}, "l_y": {"value": 4, "unit": "m"}, "l_b": {"value": 4, "unit": "m"}})",
+         "OK"},
+    };
+    for (const Case& c : cases) {
+        char* path = Report_Aluminum_BeamColumn(material, kSection, c.forces, c.lengths, kFactors, kCoefficients);
+        const auto book = ReadWorkbook(path);
+        delete[] path;
+        EXPECT_EQ(c.verdict, (*FindRow(book["Summary"], "Verdict"))[1]["s"].get<std::string>()) << c.lengths;
+        EXPECT_LT((*FindRow(book["Summary"], "Governing ratio"))[1].get<double>(), 0.5);
+    }
 }
 
 // A material name the table does not hold (names are taken exactly), or an
@@ -142,7 +180,7 @@ TEST(AluminumReport, UnknownMaterialIsRefusedNamingTheMember) {
 // Fty = Fcy = 16 ksi, 0.501 to 1.000 in 15 ksi (103.421 MPa); its 14 mm
 // (0.551 in) web, not its 12 mm (0.472 in) flange, sets the strength. 6005-T5
 // extrusions end at 1.000 in (25.4 mm), 5083-H116 plate starts at 0.063 in
-// (1.6 mm).
+// (1.6002 mm).
 TEST(AluminumReport, StrengthOfTheThickestPart) {
     ScopedAppData appData;
     const double ksi = 6.894757;
@@ -159,11 +197,11 @@ TEST(AluminumReport, StrengthOfTheThickestPart) {
         {R"({"code": "AA", "matl": "6005-T5", "product": "Extrusions"})", R"({"shape": "H", "name": "H 300x150x30x12"})",
          0, "Report_Aluminum_BeamColumn: argument 'section': section.name, argument 'material': material.matl, "
             "material.product: aluminium 6005-T5 Extrusions: Table 3.3-1 gives its strengths for parts 0.000 to 1.000 in "
-            "(0.0 to 25.4 mm) thick, not for the web 30 mm (a member's strength is that of its thickest part)"},
+            "(0 to 25.4 mm) thick, not for the web 30 mm (a member's strength is that of its thickest part)"},
         {R"({"code": "AA", "matl": "5083-H116", "product": "Sheet & Plate"})", R"({"shape": "H", "name": "H 200x100x1.5x12"})",
          0, "Report_Aluminum_BeamColumn: argument 'section': section.name, argument 'material': material.matl, "
             "material.product: aluminium 5083-H116 Sheet & Plate: Table 3.3-1 gives its strengths for parts 0.063 to "
-            "1.500 in (1.6 to 38.1 mm) thick, not for the web 1.5 mm (a member's strength is that of its thickest part)"},
+            "1.500 in (1.6002 to 38.1 mm) thick, not for the web 1.5 mm (a member's strength is that of its thickest part)"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.section);
@@ -190,7 +228,7 @@ TEST(AluminumReport, StrengthOfTheThickestPart) {
     int status = 0;
     EXPECT_FALSE(ALU_CHK_AG(&in, &res, sizeof(ZEMUS_UAAG), sizeof(ZEMUS_UAAG_RES), &status));
     EXPECT_EQ(std::wstring(L"aluminium 6005-T5 Extrusions: Table 3.3-1 gives its strengths for parts 0.000 to 1.000 in "
-                           L"(0.0 to 25.4 mm) thick, not for the web 30 mm (a member's strength is that of its thickest "
+                           L"(0 to 25.4 mm) thick, not for the web 30 mm (a member's strength is that of its thickest "
                            L"part): no ratios"),
               res.strNote[0].str());
 }

@@ -140,5 +140,6 @@ extern "C" bool ALU_CHK_AG(ZEMUS_UAAG* in, ZEMUS_UAAG_RES* res, int inSize, int 
     const AluMemberResult r = CheckAluminumMember(m);
     if (!r.completed) return finish(2, r.note.c_str());
     Store(r, *res);
+    res->strNote[1] = r.noVerdict.c_str();
     return finish(0, r.note.empty() ? nullptr : r.note.c_str());
 }

@@ -38,7 +38,8 @@ double PlateauLimit(double B, double phi, double F, double kD) {
 }
 
 // 3.4.8 / 3.4.15: flat element supported on one edge (flange outstand) in
-// uniform compression; coefficient 5.1.
+// uniform compression; coefficient 5.1 (3.4.15 also for the outstands of a
+// shape bent about its weak axis).
 // 3.4.9: flat element supported on both edges (web) in uniform compression;
 // coefficient 1.6.
 ElementStress UniformCompressionElement(double bt, double coef, double phi, const AluBucklingConstants& c, double Fcy,
@@ -64,18 +65,6 @@ ElementStress WebInFlexure(double ht, double m, const AluBucklingConstants& c, d
     return r;
 }
 
-// 3.4.16.1: flat element supported on one edge in flexure, tip in compression
-// (flange outstand of a shape bent about its weak axis).
-ElementStress OutstandInFlexure(double bt, const AluBucklingConstants& c, double Fcy, double E) {
-    ElementStress r;
-    r.S1 = PlateauLimit(c.Bbr, kPhiB, 1.3 * Fcy, 3.5 * c.Dbr);
-    r.S2 = c.Cbr / 3.5;
-    if (bt <= r.S1) r.phiF = 1.3 * kPhiY * Fcy;
-    else if (bt < r.S2) r.phiF = kPhiB * (c.Bbr - 3.5 * c.Dbr * bt);
-    else r.phiF = kPhiB * kPiAlu * kPiAlu * E / std::pow(3.5 * bt, 2);
-    return r;
-}
-
 // 3.4.20: shear in unstiffened flat elements supported on both edges.
 ElementStress ShearInWeb(double ht, const AluBucklingConstants& c, double Fsy, double E) {
     ElementStress r;
@@ -98,6 +87,18 @@ ElementStress LateralBuckling(double s, const AluBucklingConstants& c, double Fc
     else if (st < r.S2) r.phiF = kPhiB * (c.Bc - c.Dc * s);
     else r.phiF = kPhiB * kPiAlu * kPiAlu * E / (s * s);
     return r;
+}
+
+// Elastic local buckling stress of a flat element of slenderness b/t whose
+// coefficient is k (5.1 supported on one edge, 1.6 on both: 3.4.8, 3.4.9).
+double LocalElasticBucklingStress(double bt, double k, double E) {
+    return bt > 0 ? kPiAlu * kPiAlu * E / std::pow(k * bt, 2) : kInf;
+}
+
+// 4.7.4: the column's buckling stress where an element buckles locally first,
+// Fe,el^(1/3)·Fe^(2/3) (before φcc).
+double InteractionBucklingStress(double elementFe, double columnFe) {
+    return std::cbrt(elementFe) * std::pow(columnFe, 2.0 / 3.0);
 }
 
 AluLimitState State(const wchar_t* name, const wchar_t* clause, const wchar_t* formula, double slenderness,
@@ -258,8 +259,9 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
         r.states.push_back(st);
     }
 
-    // Compression: member buckling 3.4.7, element local buckling 3.4.8/3.4.9
-    // combined by the weighted average of 4.7.2.
+    // Compression: member buckling 3.4.7 (with local buckling, 4.7.4),
+    // element local buckling 3.4.8/3.4.9 combined by the weighted average of
+    // 4.7.2.
     const double klrx = in.Lx > 0 ? OrOne(in.kx) * in.Lx / s.rx : 0.0;
     const double klry = in.Ly > 0 ? OrOne(in.ky) * in.Ly / s.ry : 0.0;
     const double klr = std::max(klrx, klry);
@@ -298,14 +300,34 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
     r.states.push_back(State(L"Web local buckling (compression)", L"3.4.9", L"φFc by h/t: φy·Fcy ≤ S1 < φc(Bp − 1.6·Dp·h/t) < S2 ≤ φc·k2·√(Bp·E)/(1.6·h/t)",
                              s.hOverT, webC, 0, webC.phiF * s.Aw));
     r.states.back().checked = false;
+    // 4.7.4: a column whose element buckles locally (elastically) before the
+    // column buckles overall, the element's elastic buckling stress
+    // π²E/(k·b/t)² (k 5.1 for the flanges' outstands, 1.6 for the web, as in
+    // 3.4.8 and 3.4.9) below the column's π²E/(kL/r)², buckles overall at no
+    // more than φcc·Fe,el^(1/3)·Fe^(2/3) = φcc·π²E/((k·b/t)^(2/3)·(kL/r)^(4/3)).
+    // Read wherever an element's stress lies below the column's, the safe
+    // side of the clause's scope; it needs the member's lengths.
+    const double elementFe = std::min(LocalElasticBucklingStress(s.bOverT, 5.1, E),
+                                      LocalElasticBucklingStress(s.hOverT, 1.6, E));
+    const double columnFe = klr > 0 ? kPiAlu * kPiAlu * E / (klr * klr) : kInf;
+    double interactionF = kInf;
+    if (r.memberBuckling && elementFe < columnFe) {
+        interactionF = r.phiCc * InteractionBucklingStress(elementFe, columnFe);
+        AluLimitState st = State(L"Member buckling with local buckling", L"4.7.4",
+                                 L"φcc·Fe,el^(1/3)·Fe^(2/3), Fe,el = π²E/(k·b/t)² (k 5.1 flanges, 1.6 web) "
+                                 L"below Fe = π²E/(kL/r)²",
+                                 klr, ElementStress{0, 0, interactionF}, Pu < 0 ? -Pu : 0.0, interactionF * s.A);
+        st.checked = false;  // enters φPn below
+        r.states.push_back(st);
+    }
     {
         const double localF = (flangeC.phiF * s.Af + webC.phiF * s.Aw) / s.A;  // 4.7.2
         r.phiPn0 = std::min(localF, kPhiY * Fcy) * s.A;
-        const double memberF = r.states[1].phiF;
+        const double memberF = std::min(r.states[1].phiF, interactionF);
         r.phiPn = std::min(r.phiPn0, r.memberBuckling ? memberF * s.A : r.phiPn0);
         ElementStress e{0, 0, r.phiPn / s.A};
-        AluLimitState st = State(L"Axial compression", L"3.4.7, 4.7.2",
-                                 L"φPn = min(φcc·Fc, (ΣφFi·Ai)/A)·A", klr, e, Pu < 0 ? -Pu : 0.0, r.phiPn);
+        AluLimitState st = State(L"Axial compression", L"3.4.7, 4.7.2, 4.7.4",
+                                 L"φPn = min(φcc·Fc, (ΣφFi·Ai)/A, 4.7.4)·A", klr, e, Pu < 0 ? -Pu : 0.0, r.phiPn);
         st.checked = Pu < 0;
         r.states.push_back(st);
     }
@@ -341,21 +363,29 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
         lt.checked = in.Lb > 0;
         r.states.push_back(lt);
     }
-    // Flexure about the weak axis: tension 3.4.4, flange tips in compression 3.4.16.1.
+    // Flexure about the weak axis: tension 3.4.4; each flange outstand, a flat
+    // element supported on one edge (the web) with its free tip the most
+    // compressed fibre, by 3.4.15 (flat elements of beams supported on one
+    // edge, under uniform compression: the whole outstand at the tip's
+    // stress, the lower bound of the gradient from the web's zero to the
+    // tip). 3.4.17 is for elements supported on their tension edge: the
+    // outstand's supported edge lies on the neutral axis, not in tension, so
+    // its coefficient 3.5 (where 3.4.15 takes 5.1) credits a support the
+    // outstand does not have.
     {
         const double tensionF = std::min(1.3 * kPhiY * Fty, 1.42 * kPhiU * Ftu / kt);
-        const ElementStress tips = OutstandInFlexure(s.bOverT, c, Fcy, E);
+        const ElementStress tips = UniformCompressionElement(s.bOverT, 5.1, kPhiB, c, Fcy, E);
         r.phiMny = std::min(tensionF, tips.phiF) * s.Sy;
         r.states.push_back(State(L"Flexure y: tension fibre", L"3.4.4", L"φMn = min(1.3·φy·Fty, 1.42·φu·Ftu/kt)·Sy", 0,
                                  ElementStress{0, 0, tensionF}, Muy, tensionF * s.Sy));
-        r.states.push_back(State(L"Flexure y: flange tips in compression", L"3.4.16.1",
-                                 L"φFb by b/t: 1.3·φy·Fcy ≤ S1 < φb(Bbr − 3.5·Dbr·b/t) < S2 ≤ φb·π²E/(3.5·b/t)²", s.bOverT,
+        r.states.push_back(State(L"Flexure y: flange tips in compression", L"3.4.15",
+                                 L"φFb by b/t: φy·Fcy ≤ S1 < φb(Bp − 5.1·Dp·b/t) < S2 ≤ φb·k2·√(Bp·E)/(5.1·b/t)", s.bOverT,
                                  tips, Muy, tips.phiF * s.Sy));
     }
     // Shear 3.4.20: the web along y. Along x the flanges carry the shear, each
     // as two outstands, flat elements supported on one edge (the web), as
     // every other flange check of this member takes them (b/t of 3.4.8,
-    // 3.4.15, 3.4.16.1); the 2005 Specification gives the shear strength of
+    // 3.4.15); the 2005 Specification gives the shear strength of
     // flat elements supported on both edges only (3.4.20 unstiffened, 3.4.21
     // stiffened), so shear along x has no strength here and no verdict (the
     // whole flange width as an element supported on both edges credited the
@@ -424,14 +454,19 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
     // the lengths its forces need.
     r.governing = std::max({r.axialRatio, r.momentRatio, r.shearRatio, missing.empty() ? r.interaction : 0.0});
     r.completed = true;
-    if (!missing.empty())
+    if (!missing.empty()) {
         r.note = L"member buckling not checked: no length given (" + missing +
                  L"); the ratios are those of the checks made";
-    if (Vux != 0.0)
+        r.noVerdict = L"member buckling not checked where a length is 0 (not given): " + missing;
+    }
+    if (Vux != 0.0) {
         r.note += std::wstring(r.note.empty() ? L"" : L"; ") +
                   L"shear along x not checked: the flanges carry it as outstands, flat elements supported on one "
                   L"edge, for whose shear the 2005 Specification gives no strength (3.4.20 and 3.4.21 are for "
                   L"elements supported on both edges); the ratios are those of the checks made";
+        r.noVerdict += std::wstring(r.noVerdict.empty() ? L"" : L"; ") +
+                       L"shear along x (Vx) not checked: no rule for the flanges' outstands";
+    }
     return r;
 }
 

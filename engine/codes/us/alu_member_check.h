@@ -69,6 +69,11 @@ struct AluMemberResult {
     double lambda = 0;                          // column slenderness parameter of 3.4.7
     double phiCc = 0;
     bool memberBuckling = false;                // both member lengths were given (3.4.7 can be checked)
+    // What leaves the member without a verdict, empty where it has one: a
+    // length its forces need not given (3.4.7, 3.4.11 and the interaction
+    // unchecked), or a shear along x, for which no rule is given. The
+    // ratios are then those of the checks made, and the member does not pass.
+    std::wstring noVerdict;
     double phiPn = 0, phiPn0 = 0, phiTn = 0;    // N
     double phiMnx = 0, phiMny = 0;              // N·mm
     double phiVny = 0, phiVnx = 0;              // N; φVnx NaN: no rule for the flanges' outstands in shear
