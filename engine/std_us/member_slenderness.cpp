@@ -108,6 +108,20 @@ TAxisSlenderness AxisSlenderness(zem::def::enZemCode code, const zem::def::CZemI
                        " times the first-order, past the 1.4 of " + SecondOrderLimitClause(code) + ", so no verdict";
         return out;
     }
+    // 6.2.6 holds at the member's ends as along it: a sway member's end
+    // moments are δs·M2 (6.6.4.6.1, the moment its restraining beams take,
+    // with no M2,min), so the ratio there is δs wherever M2 is not zero.
+    if (!part->IsBraced(axis, true) && out.dM2 > 0.0) {
+        const double deltaS = part->GetSwayDelta(axis);
+        if (deltaS > limit) {
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, "%.4g", deltaS);
+            out.sRefusal = std::string("slenderness ") + about + ": the sway-magnified end moment is " + ratio +
+                           " times the first-order, past the 1.4 of " + SecondOrderLimitClause(code) +
+                           ", so no verdict";
+            return out;
+        }
+    }
     out.dMc = std::copysign(mc, dMu < 0.0 ? -1.0 : 1.0);
     return out;
 }

@@ -918,6 +918,8 @@ RC_GTEST_PROP(AciMomentMagnifier, DesignMomentNeverBelowFirstOrderAndNoVerdictPa
             const double first = std::max(largest, part->GetMinEccMoment(item));
             RC_ASSERT(std::fabs(a.dMc) >= largest * (1.0 - 1e-12));
             RC_ASSERT(std::fabs(a.dMc) <= 1.4 * first * (1.0 + 1e-12));
+            // and at a sway member's ends, δs·M2 (6.6.4.6.1)
+            if (!braced && largest > 0.0) RC_ASSERT(part->GetSwayDelta(axis) <= 1.4);
         }
     }
 }

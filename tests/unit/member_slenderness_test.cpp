@@ -180,7 +180,8 @@ namespace {
 // force's My (Mz 0); braced about both axes; lu about both (none where 0);
 // the member's moments about y at its ends, straight between (none where
 // empty).
-void FillColumn(CZemInput& input, double pu, double my, double lu, const std::vector<double>& ends) {
+void FillColumn(CZemInput& input, double pu, double my, double lu, const std::vector<double>& ends,
+                bool braced = true) {
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(400.0, 400.0, 1));
     input.AddData(shape);
@@ -214,7 +215,7 @@ void FillColumn(CZemInput& input, double pu, double my, double lu, const std::ve
         input.AddData(length);
     }
     auto* b = new CZemBraced();
-    b->bBracedY = b->bBracedZ = true;
+    b->bBracedY = b->bBracedZ = braced;
     input.AddData(b);
 }
 }  // namespace
@@ -268,6 +269,45 @@ TEST(AxisSlenderness, EachAxisByItsClauses) {
         } else {
             EXPECT_EQ("", y.sRefusal);
             EXPECT_NEAR(r.mc, y.dMc, 0.01);
+        }
+    }
+}
+
+// 6.2.6 at the ends of a sway member: its end moments are δs·M2
+// (6.6.4.6.1), so past δs 1.4 there is no verdict, even where M2,min
+// governs along the length (the along-length moment alone compared with
+// 1.4·max(M2, M2,min) let δs 2.0 pass at My 10 kN·m while 30 kN·m was
+// refused). The 400 × 400 column above, sway about y with k 1.2, lu 3 m,
+// Pu 1500 kN, My 10 kN·m at every station. By hand: along the length k
+// 1.0, Pc = π²·1.232239e13/3000² = 13 513.0 kN, Cm 1.0 (equal ends),
+// δ = 1/(1 − 1500/(0.75·13 513.0)) = 1.173716; storey ΣPu 75 000 kN with
+// ΣPc 400 000 kN: δs = 1/(1 − 0.25) = 1.3333, Mc = δ·max(13.33, 40.5) =
+// 47.5355 kN·m; ΣPc 200 000 kN: δs 2.0, no verdict.
+TEST(AxisSlenderness, NoVerdictPastOnePointFourAtTheEndsOfASwayMember) {
+    zem::RegisterDesignCodes();
+    const auto code = static_cast<enZemCode>(0x04200003);
+    const struct {
+        double sumPc, mc;
+        const char* refusal;
+    } rows[] = {{400.0e6, 47535517.0, ""}, {200.0e6, kNaN, "end moment is 2 times the first-order, past the 1.4"}};
+    for (const auto& r : rows) {
+        CZemInput input;
+        FillColumn(input, 1.5e6, 10.0e6, 3000.0, {10.0e6, 10.0e6}, false);
+        auto* k = new CEffectiveLength();
+        k->dKy = k->dKz = 1.2;
+        input.AddData(k);
+        auto* storey = new CStoreySway();
+        storey->adSumPu[0] = storey->adSumPu[1] = 75.0e6;
+        storey->adSumPc[0] = storey->adSumPc[1] = r.sumPc;
+        input.AddData(storey);
+        const auto y = std_us::AxisSlenderness(code, input, it::ZEM_AXIS_Y, 10.0e6);
+        SCOPED_TRACE(r.sumPc);
+        if (*r.refusal) {
+            EXPECT_NE(y.sRefusal.find(r.refusal), std::string::npos) << y.sRefusal;
+            EXPECT_TRUE(std::isnan(y.dMc));
+        } else {
+            EXPECT_EQ("", y.sRefusal);
+            EXPECT_NEAR(r.mc, y.dMc, 100.0);
         }
     }
 }
