@@ -48,9 +48,13 @@ double MinShearReinforcement(double fc, double bw, double fyt, double kSqrt, dou
     return std::max(kSqrt * std::sqrt(std::max(fc, 0.0)), kConst) * bw / fyt;
 }
 
-double MaxStirrupSpacing(double d, double vsRequired, double fc, double bw, double sAbs, double kHalf) {
+double SpacingHalvingShear(double vsRequired, double vsProvided, bool requiredVs) {
+    return requiredVs ? vsRequired : std::max(vsRequired, vsProvided);
+}
+
+double MaxStirrupSpacing(double d, double vs, double fc, double bw, double sAbs, double kHalf) {
     const double s = std::min(d / 2.0, sAbs);
-    return vsRequired > kHalf * std::sqrt(std::max(fc, 0.0)) * bw * d ? s / 2.0 : s;
+    return vs > kHalf * std::sqrt(std::max(fc, 0.0)) * bw * d ? s / 2.0 : s;
 }
 
 double StirrupShearLimit(double fc, double bw, double d, double kMax) {

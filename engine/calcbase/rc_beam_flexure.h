@@ -42,10 +42,18 @@ double SectionMaxTensionRatio(const zem::core::TFlexureSection& s, const zem::co
 // 4.3.3: 0.0625 and 0.35); 0 without fyt.
 double MinShearReinforcement(double fc, double bw, double fyt, double kSqrt, double kConst);
 
-// Largest stirrup spacing: min(d/2, sAbs), halved once the stirrup
-// strength needed passes kHalf·√fc·bw·d (ACI 318-19 9.7.6.2.2 and
+// The Vs the stirrup spacing limit halves on. ACI 318-14 and 318-19
+// (Tables 9.7.6.2.2 and 10.7.6.5.2) name the required Vs, Vu/φ − Vc
+// (requiredVs). ACI 318-11 11.4.5.3 and KDS 14 20 22 4.3.2(3) name Vs,
+// which their notation defines as the strength the shear reinforcement
+// provides, Av·fyt·d/s: there the larger of the two (the provided one
+// wherever the stirrups carry the demand; vsProvided 0 without stirrups).
+double SpacingHalvingShear(double vsRequired, double vsProvided, bool requiredVs);
+
+// Largest stirrup spacing: min(d/2, sAbs), halved once vs (the reading of
+// SpacingHalvingShear) passes kHalf·√fc·bw·d (ACI 318-19 9.7.6.2.2 and
 // 10.7.6.5.2: SI 600 mm and 0.33; KDS 14 20 22 4.3.2: 600 mm and 1/3).
-double MaxStirrupSpacing(double d, double vsRequired, double fc, double bw, double sAbs, double kHalf);
+double MaxStirrupSpacing(double d, double vs, double fc, double bw, double sAbs, double kHalf);
 
 // Largest stirrup strength that counts: Vs ≤ kMax·√fc·bw·d (ACI 318-19
 // 22.5.1.2: SI 0.66; KDS 14 20 22 4.3.4(5): 2/3).

@@ -83,19 +83,24 @@ double CSmaxCalculatorRcsUS::CalcSmaxBeam(it::enZemResultItem, double dVu, doubl
     const double bw = SectionWidth();
     const double vsReq = StirrupStrengthNeeded(dVu, dVc);
     if (NoSpacingServes(vsReq, dD)) return NO_SPACING_SERVES;
-    double s = zem::calcbase::MaxStirrupSpacing(dD, vsReq, ShearFc(), bw, m_rules.dSmaxAbs, m_rules.dVsHalf);
+    // the input's stirrups: legs × bar, fyt within the code's shear-bar
+    // limit (ACI 318-19 Table 20.2.2.4(a); KDS 14 20 22), as the checks take it
+    double av = 0.0, fyt = 0.0, spacing = 0.0;
+    if (const auto* beam = m_input.GetData<CSectionRebarBeam>()) {
+        const CRebarBeam& bars = beam->GetRebar();
+        av = bars.nLegs * bars.Stirrup.Dia.GetArea();
+        const zem::core::IPartMaterialStrengthRcs* matl = m_parts.GetMaterialStrength();
+        const double fy = bars.Stirrup.Dia.Matl.dFy;
+        fyt = matl ? matl->GetDesignfy(fy, it::ITEM_TYPE_SHEAR) : fy;
+        spacing = bars.Stirrup.dSpace;
+    }
+    // the Vs the limit halves on, as the code's beam check reads it
+    const double vsGiven = spacing > 0.0 ? av * fyt * dD / spacing : 0.0;
+    const double vsHalving = zem::calcbase::SpacingHalvingShear(vsReq, vsGiven, m_rules.bHalveOnRequiredVs);
+    double s = zem::calcbase::MaxStirrupSpacing(dD, vsHalving, ShearFc(), bw, m_rules.dSmaxAbs, m_rules.dVsHalf);
     if (vsReq > 0.0) {
-        if (const auto* beam = m_input.GetData<CSectionRebarBeam>()) {
-            const CRebarBeam& bars = beam->GetRebar();
-            const double av = bars.nLegs * bars.Stirrup.Dia.GetArea();
-            // fyt within the code's shear-bar limit (ACI 318-19 Table
-            // 20.2.2.4(a); KDS 14 20 22), as the checks take it
-            const zem::core::IPartMaterialStrengthRcs* matl = m_parts.GetMaterialStrength();
-            const double fy = bars.Stirrup.Dia.Matl.dFy;
-            const double fyt = matl ? matl->GetDesignfy(fy, it::ITEM_TYPE_SHEAR) : fy;
-            const double sReq = av * fyt * dD / vsReq;
-            if (sReq > 0.0) s = std::min(s, sReq);
-        }
+        const double sReq = av * fyt * dD / vsReq;
+        if (sReq > 0.0) s = std::min(s, sReq);
     }
     return s;
 }

@@ -28,6 +28,10 @@ struct TRcsUSSpacingRules {
     double dSmaxAbs = 600.0;   // 9.7.6.2.2: d/2 and 600 mm (24 in)
     double dVsHalf = 0.33;     //   halved when Vs > 0.33√f'c·bw·d
     double dVsMax = 0.66;      // 22.5.1.2: Vs ≤ 0.66√f'c·bw·d
+    // The Vs the spacing halves on: the required one (ACI 318-14/-19 Table
+    // 9.7.6.2.2), else the larger of it and the stirrups' own (ACI 318-11
+    // 11.4.5.3, KDS 14 20 22 4.3.2(3); calcbase::SpacingHalvingShear).
+    bool bHalveOnRequiredVs = true;
     // Stirrups needed above φ·dMinShear·λ·√f'c·bw·d (ACI 318-19 9.6.3.1,
     // SI 0.083); 0 means above 0.5φVc (ACI 318-14 9.6.3.1, KDS, Taiwan).
     double dMinShear = 0.0;
@@ -59,8 +63,9 @@ public:
 
     // Stirrup spacing limit, (item, Vu, Vc, -, d): the stirrup strength
     // needed is Vs = Vu/φ − Vc; the limit is min(d/2, 600 mm), halved when
-    // Vs passes 0.33√f'c·bw·d, and not above the spacing at which the
-    // input's stirrups (legs × bar, fyt) give that Vs. NO_SPACING_SERVES
+    // that Vs or the one the input's beam stirrups give (legs × bar × fyt ×
+    // d/s) passes 0.33√f'c·bw·d, and not above the spacing at which the
+    // input's stirrups give the Vs needed. NO_SPACING_SERVES
     // (1 mm) when Vs passes the section limit 0.66√f'c·bw·d (22.5.1.2): no
     // spacing serves, and any real spacing fails against 1 mm. bw is the
     // section width, f'c the input's.

@@ -566,6 +566,10 @@ RC_GTEST_PROP(RcBeamShearACI, RatioCalculatorStirrupsPassTheCheck, ()) {
         Beam designed = m;
         designed.legs = legs, designed.ab = ab;
         designed.s = std::min(legs * ab / avs, bare.sCode);
+        // KDS 14 20 22 4.3.2(3) halves the spacing limit on the Vs the
+        // stirrups give (calcbase::SpacingHalvingShear): within the limit
+        // the designed stirrups set (halved once, whatever they give then)
+        designed.s = std::min(designed.s, Check(designed).sCode);
         RC_LOG() << "designed s " << designed.s << std::endl;
         RC_ASSERT(Check(designed).ratio <= 1.0 + 1e-9);
     }

@@ -92,8 +92,12 @@ TEST(KdsBeamRules, FactorsRatiosAndSpacings) {
     EXPECT_DOUBLE_EQ(1.4 / 400.0, kds::RhoMin(24.0, 400.0));
     EXPECT_DOUBLE_EQ(0.25 * 6.0 / 400.0, kds::RhoMin(36.0, 400.0));
     // Spacing halves once Vs passes (1/3)√fck·bw·d.
-    EXPECT_DOUBLE_EQ(270.0, kds::MaxStirrupSpacing(540.0, 0.0, 24.0, 400.0));
-    EXPECT_DOUBLE_EQ(135.0, kds::MaxStirrupSpacing(540.0, 0.34 * std::sqrt(24.0) * 400.0 * 540.0, 24.0, 400.0));
+    EXPECT_DOUBLE_EQ(270.0, kds::MaxStirrupSpacing(540.0, 0.0, 0.0, 24.0, 400.0));
+    EXPECT_DOUBLE_EQ(135.0, kds::MaxStirrupSpacing(540.0, 0.34 * std::sqrt(24.0) * 400.0 * 540.0, 0.0, 24.0, 400.0));
+    // 4.3.2(3) names Vs, the stirrups' own strength by the notation: past
+    // (1/3)√fck·bw·d it halves the limit whatever the demand needs (ACI
+    // 318-19 Table 9.7.6.2.2 names the required Vs instead)
+    EXPECT_DOUBLE_EQ(135.0, kds::MaxStirrupSpacing(540.0, 0.0, 0.34 * std::sqrt(24.0) * 400.0 * 540.0, 24.0, 400.0));
 }
 
 TEST(RcBeamCodes, RegisteredForBeamsOnly) {
@@ -612,7 +616,7 @@ TEST(KdsBeamTorsion, CapsOfTheClausesAndTheFlangesOfAT) {
     EXPECT_NEAR(348600.0 + 2.0 / 3.0 * 8.3 * 400.0 * 630.0, kds::SectionShearLimit(348600.0, 80.0, 400.0, 630.0), 1e-6);
     EXPECT_NEAR(0.75 * (348600.0 / (400.0 * 630.0) + 2.0 / 3.0 * 8.3),
                 kds::CombinedShearStressLimit(0.75, 348600.0, 80.0, 400.0, 630.0), 1e-12);
-    EXPECT_DOUBLE_EQ(157.5, kds::MaxStirrupSpacing(630.0, 700.0e3, 80.0, 400.0));
+    EXPECT_DOUBLE_EQ(157.5, kds::MaxStirrupSpacing(630.0, 700.0e3, 0.0, 80.0, 400.0));
     EXPECT_NEAR(5.0 / 6.0 * 8.3 * 200.0 * 2400.0, kds::WallShearStrengthLimit(80.0, 200.0, 3000.0), 1e-6);
     EXPECT_NEAR(0.17 * 8.3 * 200.0 * 3000.0, kds::WallConcreteShear(0.17, 1.0, 80.0, 200.0, 3000.0, 0.0), 1e-6);
     EXPECT_DOUBLE_EQ(kds::ThresholdTorsion(68.89, 1.0, 280000.0, 2200.0, -100.0e3, 280000.0),

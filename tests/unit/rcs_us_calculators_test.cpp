@@ -194,6 +194,28 @@ TEST(RcsUSCalculators, TorsionAndStirrupSteelTakeYieldStrengthsWithinTheirLimits
         auto* smax = static_cast<std_us::CSmaxCalculatorRcsUS*>(h.GetSmax());
         EXPECT_DOUBLE_EQ(sMax, smax->CalcSmaxBeam(zem::item::SMAX_SHEAR_Z, 0.75 * 620.0e3, 0.0, 0.0, 540.0));
     }
+
+    // No shear demand, four legs of 198.6 mm² at 100, fyt 400: the stirrups
+    // give Vs = 794.4·400·540/100 = 1715.9 kN. KDS 14 20 22 4.3.2(3) and
+    // ACI 318-11 11.4.5.3 (Thai 2021) halve on that Vs (their notation's),
+    // 135; ACI 318M-14 and 318M-19 Table 9.7.6.2.2 on the required Vs, 0
+    // here: d/2 = 270.
+    for (const auto& [code, sMax] : {std::pair<unsigned, double>{0x00400001, 135.0},
+                                     {0x20200000, 135.0},
+                                     {0x04200002, 270.0},
+                                     {0x04200003, 270.0}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << code);
+        CZemInput dense = MakeMember(80.0, MEMB_BEAM);
+        auto* rebar = new CSectionRebarBeam();
+        rebar->Rebar.nLegs = 4;
+        rebar->Rebar.Stirrup.Dia.Geom.dArea = 198.6;
+        rebar->Rebar.Stirrup.Dia.Matl = TDiaMatl(400.0, 200000.0);
+        rebar->Rebar.Stirrup.dSpace = 100.0;
+        dense.AddData(rebar);
+        zem::core::CCalculatorHelper h(Code(code), dense, nullptr);
+        auto* smax = static_cast<std_us::CSmaxCalculatorRcsUS*>(h.GetSmax());
+        EXPECT_DOUBLE_EQ(sMax, smax->CalcSmaxBeam(zem::item::SMAX_SHEAR_Z, 0.0, 0.0, 0.0, 540.0));
+    }
 }
 
 // Columns: 0.01 to 0.08, 0.06 in special moment frames (bSeismic with

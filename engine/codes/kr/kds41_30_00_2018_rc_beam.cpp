@@ -63,10 +63,11 @@ double SectionShearLimit(double vc, double fck, double bw, double d) {
     return vc + zem::calcbase::StirrupShearLimit(kds::ShearFck(fck), bw, d, r.dVsMax);
 }
 
-double MaxStirrupSpacing(double d, double vsRequired, double fck, double bw) {
+double MaxStirrupSpacing(double d, double vsRequired, double vsProvided, double fck, double bw) {
     std_us::TRcsUSSpacingRules r;
     GetKdsSpacingRules(kCodeKds2018, r);
-    return zem::calcbase::MaxStirrupSpacing(d, vsRequired, kds::ShearFck(fck), bw, r.dSmaxAbs, r.dVsHalf);
+    const double vs = zem::calcbase::SpacingHalvingShear(vsRequired, vsProvided, r.bHalveOnRequiredVs);
+    return zem::calcbase::MaxStirrupSpacing(d, vs, kds::ShearFck(fck), bw, r.dSmaxAbs, r.dVsHalf);
 }
 
 double AvMinPerLength(double fck, double bw, double fyt) {
@@ -301,7 +302,7 @@ bool CRcBeamCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, CZemResult&
 
     const double vsReq = std::max(0.0, b.dVu / phi - vc);
     const double sReq = vsReq > 0.0 ? av * fyt * d / vsReq : 0.0;
-    const double sCode = MaxStirrupSpacing(d, vsReq, b.dFck, bw);
+    const double sCode = MaxStirrupSpacing(d, vsReq, vs, b.dFck, bw);
     const double sMax = sReq > 0.0 ? std::min(sCode, sReq) : sCode;
     // 4.3.3(1): minimum shear reinforcement where Vu > φVc/2.
     const double avMin = b.dVu > phi * vc / 2.0 ? AvMinPerLength(b.dFck, bw, fyt) : 0.0;

@@ -37,8 +37,10 @@ double StirrupShear(double av, double fyt, double d, double s);
 // 4.3.4(5): Vs ≤ (2/3)√fck·bw·d, so the section limit Vc + (2/3)√fck·bw·d.
 // Here and in the spacing limit √fck is the capped one (kds::CappedSqrtFck).
 double SectionShearLimit(double vc, double fck, double bw, double d);
-// 4.3.2: s ≤ min(d/2, 600), halved when Vs > (1/3)√fck·bw·d.
-double MaxStirrupSpacing(double d, double vsRequired, double fck, double bw);
+// 4.3.2: s ≤ min(d/2, 600), halved when Vs > (1/3)√fck·bw·d, Vs the
+// strength the stirrups provide by the notation, the larger of it and the
+// strength needed (calcbase::SpacingHalvingShear).
+double MaxStirrupSpacing(double d, double vsRequired, double vsProvided, double fck, double bw);
 // 4.3.3: Av,min/s = max(0.0625√fck, 0.35)·bw/fyt; fyt not given (no
 // stirrups) reads the table's limit, 500 MPa, the least Av,min any bar
 // gives, never 0.

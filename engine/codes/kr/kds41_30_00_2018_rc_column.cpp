@@ -130,7 +130,7 @@ bool CRcColumnCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, int axis,
     // Where the shear asks for shear reinforcement the ties are it: the
     // spacing of 4.3.2 as well (d/2 and 600 mm, halved above (1/3)√fck·bw·d)
     if (ColumnShearReinforcementRequired(vu, v1))
-        sMax = std::min(sMax, MaxStirrupSpacing(d, vsReq, conc->Strength, bw));
+        sMax = std::min(sMax, MaxStirrupSpacing(d, vsReq, vs, conc->Strength, bw));
 
     result.SetValues(axis == 1 ? it::SHEAR_COLUMN_1 : it::SHEAR_COLUMN_2, {vu, v1 + v2});
     result.SetValues(axis == 1 ? it::SHEAR_MAX_COLUMN_1 : it::SHEAR_MAX_COLUMN_2, {vu, vnMax});

@@ -38,6 +38,7 @@ bool GetKdsRatioRules(zem::def::enZemCode code, std_us::TRcsUSRatioRules& r) {
 bool GetKdsSpacingRules(zem::def::enZemCode code, std_us::TRcsUSSpacingRules& r) {
     r = std_us::TRcsUSSpacingRules();
     r.dVsHalf = 1.0 / 3.0;  // KDS 14 20 22 4.3.2
+    r.bHalveOnRequiredVs = false;  // 4.3.2(3) names Vs, the stirrups' strength
     r.dVsMax = 2.0 / 3.0;   // 4.3.4(5)
     r.dSqrtFcMax = kds::SqrtFckLimit();  // unverified, as the checks take it
     switch (static_cast<unsigned>(code)) {

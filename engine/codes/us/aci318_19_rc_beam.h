@@ -54,7 +54,8 @@ double ConcreteShear(const TShearUnits& u, double fc, double lambda, double rhoW
 double StirrupShear(double av, double fyt, double d, double s);
 // 22.5.1.2: the section limit Vc + 8√fc'·bw·d.
 double SectionShearLimit(const TShearUnits& u, double vc, double fc, double bw, double d);
-// 9.7.6.2.2: min(d/2, 24 in), halved when Vs > 4√fc'·bw·d.
+// 9.7.6.2.2: min(d/2, 24 in), halved when the required Vs (Vu/φ − Vc, as
+// Table 9.7.6.2.2 names it; calcbase::SpacingHalvingShear) > 4√fc'·bw·d.
 double MaxStirrupSpacing(const TShearUnits& u, double d, double vsRequired, double fc, double bw);
 // 9.6.3.1: minimum shear reinforcement needed when Vu > φλ√fc'·bw·d.
 bool NeedsMinimumShearReinforcement(const TShearUnits& u, double vu, double phi, double lambda, double fc,

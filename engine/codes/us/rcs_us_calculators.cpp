@@ -52,11 +52,14 @@ bool GetRcsUSSpacingRules(zem::def::enZemCode code, std_us::TRcsUSSpacingRules& 
         // 11.1.2: √f'c of the shear chapter at most 8.3 MPa (its section
         // limit and spacing threshold, which the calculator draws)
         r.dSqrtFcMax = aci::ShearRootFc(1e9, zem::core::enConcreteUnits::SI, 2011, aci::ShearRoot::SectionLimit);
+        // 11.4.5.3 halves the spacing where Vs, the stirrups' strength by
+        // the notation, passes 0.33√f'c·bw·d (318-14 names the required Vs)
+        r.bHalveOnRequiredVs = false;
         return true;
     case ACI318M_19:
         r.dMinShear = 0.083;  // 9.6.3.1: Vu > φ·0.083λ√f'c·bw·d
         return true;
-    case TWN_USD112:  // kgf/cm² and cm
+    case TWN_USD112:  // kgf/cm² and cm; the required Vs, as ACI 318-19 (unverified)
         r.dSmaxAbs = 60.0;
         r.dVsHalf = 1.06;
         r.dVsMax = 2.12;
