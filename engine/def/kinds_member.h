@@ -199,12 +199,23 @@ struct CMembLength : TInput<CMembLength, 0x1170002C> {
         }
     }
     // The clear length of the member bending about z (aboutZ) or y: the net
-    // length about that axis (dNetLengthZ, dNetLengthY), else the member
-    // length; 0 when neither is given. Bending about z sways the member
-    // along y (the frame along y, shear along y), bending about y along z.
-    // Every part reads a clear height or span this way.
+    // length about that axis (dNetLengthZ, dNetLengthY), 0 when it is not
+    // given. Bending about z sways the member along y (the frame along y,
+    // shear along y), bending about y along z. Every part that needs a clear
+    // span or height (the capacity-design shear (Mpr1 + Mpr2)/ln of ACI
+    // 318-19 18.6.5.1 and 18.7.6.1.1, the short column ln <= 5c1 of 18.3.3)
+    // reads it this way: the member length runs between the joints' centres
+    // and is longer than the clear length by the supports' depths, which the
+    // input does not give, so it is no clear length (it lowers Ve and makes
+    // a short column long).
     double ClearLengthAbout(bool aboutZ) const {
         const double net = aboutZ ? dNetLengthZ : dNetLengthY;
+        return net > 0.0 ? net : 0.0;
+    }
+    // The span a deflection limit reads: the net length about that axis,
+    // else the member length; 0 when neither is given.
+    double SpanAbout(bool aboutZ) const {
+        const double net = ClearLengthAbout(aboutZ);
         return net > 0.0 ? net : (dLength > 0.0 ? dLength : 0.0);
     }
     double GetLength(enMembLengthType type) const {

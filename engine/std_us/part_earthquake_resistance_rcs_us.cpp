@@ -101,7 +101,8 @@ bool CPartEarthquakeResistanceRcsUS::IsShortColumn(double dClearHeight, double d
 // ClearLengthAbout, the reading the capacity-design shear along y takes)
 // and c1 the column side along y (the section's width); the frame along z
 // bends it about y: dNetLengthY with the section's depth. Without a clear
-// height the member length is taken.
+// height the column may be short whatever its member length (which counts
+// the supports' depths): short, the safe side.
 bool CPartEarthquakeResistanceRcsUS::IsShortColumnAlong(int axis) const {
     const auto* length = m_input.GetData<CMembLength>();
     const auto* section = m_input.GetData<CSectionShape>();

@@ -170,7 +170,7 @@ std::unique_ptr<CZemInput> Input(const Column& c) {
         seismic->SystemType = 1;
         input->AddData(seismic);
         auto* length = new CMembLength();
-        length->dLength = c.lu / u.len;
+        length->dLength = length->dNetLengthY = length->dNetLengthZ = c.lu / u.len;  // lu the clear height
         input->AddData(length);
     }
     return input;

@@ -282,11 +282,17 @@ TEST(AciCapacityShear, BeamShearCheckInASpecialMomentFrame) {
     ASSERT_TRUE(calc.CheckShear(compressed, r3));
     EXPECT_GT(Values(r3, zem::item::SHEAR_VALUE_Z)[0], 0.0);
 
-    // without a span there is no capacity-design shear
-    compressed.DeleteData(CMembLength::kType);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(calc.CheckShear(compressed, r3));
-    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("no clear span"));
+    // without a clear span there is no capacity-design shear: the member
+    // length (6000, between the joints' centres) is no clear span, and
+    // would give (Mpr1 + Mpr2)/6000 in place of /5400, 10 % below
+    compressed.GetData<CMembLength>()->dNetLengthY = 0.0;
+    compressed.GetData<CMembLength>()->dNetLengthZ = 0.0;
+    for (bool record : {true, false}) {
+        if (!record) compressed.DeleteData(CMembLength::kType);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(calc.CheckShear(compressed, r3));
+        EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("no clear span")) << record;
+    }
 }
 
 // 18.6.5.2(a) with the earthquake's share of Vu not given: Mpr 300 and 200
@@ -442,7 +448,7 @@ TEST(AciCapacityShear, ACircleColumnTakesItsWholeArea) {
 
     AddSMF(input);
     auto* length = new CMembLength();
-    length->dLength = 3000.0;
+    length->dLength = length->dNetLengthY = length->dNetLengthZ = 3000.0;
     input.AddData(length);
     auto* given = new CProbableMomentStrengthColumn();
     given->Mpr.SetMpr(TProbableMomentColumn::MPR_ABOUT_Z, 100e6);

@@ -235,13 +235,17 @@ TEST(EarthquakeResistance, UnknownGeometryKeepsTheShortColumnRule) {
     const auto part = MakePart(Family::ACI, input);
     EXPECT_TRUE(part->IsSeismicForceApplyOMFColumn());  // no lengths, no section
     auto* length = new CMembLength();
-    length->dLength = 6000.0;  // clear heights not given: the member length
+    // clear heights not given: 6000 between the joints' centres may still
+    // be 2500 clear or less (5 x 500), so short
+    length->dLength = 6000.0;
     input.AddData(length);
     auto* section = new CSectionShape();
     section->SetShape(zem::link::CSectionBuilder::CreateRectangle(500.0, 500.0, 0));
     input.AddData(section);
+    EXPECT_TRUE(part->IsSeismicForceApplyOMFColumn());
+    length->dNetLengthY = length->dNetLengthZ = 2600.0;  // clear, past 5 c1 both ways
     EXPECT_FALSE(part->IsSeismicForceApplyOMFColumn());
-    length->dLength = 0.0;
+    length->dNetLengthY = 2500.0;
     EXPECT_TRUE(part->IsSeismicForceApplyOMFColumn());
 }
 

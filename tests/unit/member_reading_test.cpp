@@ -183,10 +183,11 @@ TEST(MemberReading, ClearHeightsByHand) {
     EXPECT_FALSE(std_us::CPartEarthquakeResistanceRcsUS(*longOne).IsSeismicForceApplyOMFColumn());
 }
 
-// Over a grid of sections and lengths (net lengths given or not, the
-// member length as the fallback), the short-column verdict of the seismic
-// part is the one the capacity design's clear heights give: short where
-// the height along y is at most 5·b or the one along z at most 5·h.
+// Over a grid of sections and lengths (net lengths given or not), the
+// short-column verdict of the seismic part is the one the capacity
+// design's clear heights give: short where the height along y is at most
+// 5·b or the one along z at most 5·h, or is not given (the member length
+// counts the supports' depths and is no clear height).
 TEST(MemberReading, EveryPartReadsAClearHeightAlike) {
     zem::RegisterDesignCodes();
     int shortCount = 0, cases = 0;
@@ -197,8 +198,11 @@ TEST(MemberReading, EveryPartReadsAClearHeightAlike) {
                     for (const double netZ : {0.0, 1400.0, 2000.0, 3500.0, 4000.0}) {
                         const auto smf = FrameColumn(b, h, length, netY, netZ, 1);
                         const double alongY = CapacityClearHeight(*smf, 1), alongZ = CapacityClearHeight(*smf, 2);
-                        ASSERT_GT(alongY, 0.0);
-                        ASSERT_GT(alongZ, 0.0);
+                        // the clear height along y is the net length about z
+                        // (no member length in its place: no verdict, 0)
+                        ASSERT_EQ(netZ > 0.0, alongY > 0.0);
+                        ASSERT_EQ(netY > 0.0, alongZ > 0.0);
+                        // a height not given may be short
                         const bool expected = alongY <= 5.0 * b || alongZ <= 5.0 * h;
                         const auto omf = FrameColumn(b, h, length, netY, netZ, 3);
                         EXPECT_EQ(expected, std_us::CPartEarthquakeResistanceRcsUS(*omf).IsSeismicForceApplyOMFColumn())

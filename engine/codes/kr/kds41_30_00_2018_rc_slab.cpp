@@ -602,7 +602,7 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckDeflection(const CZemInput& input, CZemRe
     const double immediate = byAnal->aDeflection[0];
     for (int dir = 0; dir < 2; ++dir) {
         // the strip along x bends about y, the strip along y about z
-        const double span = length->ClearLengthAbout(dir == 1);
+        const double span = length->SpanAbout(dir == 1);
         // ρ' = As'/(b·d) at midspan: the compression (top) layer of this
         // direction over the effective depth of its tension (bottom) layer,
         // the cover measured to the bar axis; no bottom layer, d = h.

@@ -32,7 +32,7 @@ namespace it = zem::item;
 
 namespace {
 
-bool FailCapacity(std::string* why, const char* text) {
+bool FailCapacity(std::string* why, const std::string& text) {
     if (why) *why = text;
     return false;
 }
@@ -52,7 +52,8 @@ double ConcreteStrength(const CZemInput& input) {
 }
 
 // Clear length of a member bending about y (about = 1) or z (2), as every
-// part reads it (CMembLength::ClearLengthAbout); 0 without lengths.
+// part reads it (CMembLength::ClearLengthAbout): its net length, 0 where
+// none is given.
 double ClearLength(const CZemInput& input, int about) {
     const auto* len = input.GetData<CMembLength>();
     return len ? len->ClearLengthAbout(about == 2) : 0.0;
@@ -252,7 +253,9 @@ bool BeamCapacityDesignShear(enZemCode code, const CZemInput& input, TCapacitySh
     if (!(neg > 0.0) && !BeamMomentStrength(code, input, true, factor, neg, why)) return false;
     if (!(pos > 0.0) && !BeamMomentStrength(code, input, false, factor, pos, why)) return false;
     const double ln = ClearLength(input, 1);
-    if (!(ln > 0.0)) return FailCapacity(why, "no clear span");
+    if (!(ln > 0.0))
+        return FailCapacity(why, "no clear span ln (the member's net length about y; its length counts the "
+                                 "supports' depths and would lower Ve)");
     out.dVEarthquake = (neg + pos) / ln;
     double demand = BeamCapacityShear(neg, pos, ln, vg);
     // 18.4.2.3: the lesser of (a) and (b), E doubled, where the factored
@@ -302,7 +305,10 @@ bool ColumnCapacityDesignShear(enZemCode code, const CZemInput& input, int axis,
     }
     out.dMpr = m;
     const double lu = ClearLength(input, about);
-    if (!(lu > 0.0)) return FailCapacity(why, "no clear height");
+    if (!(lu > 0.0))
+        return FailCapacity(why, std::string("no clear height lu (the member's net length about ") +
+                                     (about == 2 ? "z" : "y") +
+                                     "; its length counts the supports' depths and would lower Ve)");
     out.dVEarthquake = 2.0 * m / lu;
     out.dVe = ColumnCapacityShear(m, m, lu, vu);
     out.bNoVc = special &&
