@@ -118,6 +118,11 @@ std::vector<DataType> GetRcBeamCheckDataTypes() {
             CBarExposureCondition::kType};
 }
 
+void TRcBeamData::TakeWeakerShearFace(const std::function<double(bool top)>& strength) {
+    if (bSignGiven || !(dDTop > 0.0) || !(dDBot > 0.0)) return;
+    bHogging = strength(true) < strength(false);
+}
+
 bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::string* why, enLightweightRule lightweight) {
     out = TRcBeamData();
     const auto* shape = input.GetData<CSectionShape>();
@@ -179,6 +184,7 @@ bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::strin
         out.dMuNeg = std::fabs(f->My);
     }
     out.bHogging = CTempInputUtil::GetSignByMoment1D(input) == zem::item::ZEM_SIGN_NEGATIVE;
+    if (f) out.bSignGiven = f->My != 0.0;
     if (flex) {
         out.dMuPos = std::fabs(flex->dMomentPos);
         out.dMuNeg = std::fabs(flex->dMomentNeg);

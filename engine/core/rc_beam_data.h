@@ -5,6 +5,7 @@
 #include "core/lightweight_factor.h"
 #include "def/zem_input.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct TRcBeamData {
     // Whether the input gives the member forces (CForce1D): shear, torsion
     // and axial force; CForceFlex alone gives the moments only.
     bool bMemberForces = false;
+    // The moment at the section has a sign (CForce1D My not 0); without it
+    // the face in tension is not known (TakeWeakerShearFace).
+    bool bSignGiven = false;
 
     // The face the shear checks take d and ρw from: the one the moment at
     // the section puts in tension (ACI 318-19 22.5.2.1 and Table 22.5.5.1:
@@ -52,6 +56,12 @@ struct TRcBeamData {
     // reinforcement; KDS 14 20 22 4.2.1 alike), 0 when that face has no bars.
     double GetShearDepth() const { return bHogging ? dDTop : dDBot; }
     double GetShearTensionSteel() const { return bHogging ? dAsTop : dAsBot; }
+    // Where the moment gives no sign (My = 0, no section forces) either face
+    // may be in tension: the shear checks take, of the two faces with bars,
+    // the one whose d and ρw give the least shear strength, strength(top)
+    // the check's own nominal strength with that face in tension (the least
+    // favourable reading; a face without bars stays out, no d to read).
+    void TakeWeakerShearFace(const std::function<double(bool top)>& strength);
     // Distance from the face to the stirrup centreline.
     double GetStirrupAxisCover() const;
 

@@ -315,9 +315,9 @@ CZemInput FillFaceBeam(const FaceBeam& m, int nOther, double ccOther) {
     return input;
 }
 
-// The shear strength of a beam whose moment (either sign, or none) puts
-// one face in tension is the same whatever bars lie at the other face:
-// more of them, or deeper ones, never raise it.
+// The shear strength of a beam whose moment puts one face in tension is
+// the same whatever bars lie at the other face: more of them, or deeper
+// ones, never raise it.
 RC_GTEST_PROP(RcLeastSteel, BeamShearReadsTheFaceInTensionOnly, ()) {
     FaceBeam m;
     m.code = *rc::gen::inRange(0, 2);
@@ -325,7 +325,7 @@ RC_GTEST_PROP(RcLeastSteel, BeamShearReadsTheFaceInTensionOnly, ()) {
     m.h = *Real(400, 1000);
     m.fc = *Real(21, 60);
     m.vu = *Real(0, 0.3) * std::sqrt(m.fc) * m.b * m.h;
-    m.my = *OneOf<double>({-1.0e8, 0.0, 1.0e8});
+    m.my = *OneOf<double>({-1.0e8, 1.0e8});
     m.nTension = *rc::gen::inRange(2, 7);
     m.diaTension = *OneOf<double>({15.9, 19.1, 25.4});
     m.ccTension = *Real(50, 100);
@@ -346,6 +346,37 @@ RC_GTEST_PROP(RcLeastSteel, BeamShearReadsTheFaceInTensionOnly, ()) {
     const double heavier = strength(m.nOther + 4, std::max(30.0, m.ccOther - 20.0));
     RC_LOG() << "phiVn " << base << " with more bars at the other face " << heavier << std::endl;
     RC_ASSERT(heavier == base);
+}
+
+// A moment without a sign (My = 0) may put either face in tension: the
+// shear strength is the lesser of the two signs', never the greater.
+RC_GTEST_PROP(RcLeastSteel, BeamShearWithoutASignTakesTheWeakerFace, ()) {
+    FaceBeam m;
+    m.code = *rc::gen::inRange(0, 2);
+    m.b = *Real(250, 600);
+    m.h = *Real(400, 1000);
+    m.fc = *Real(21, 60);
+    m.vu = *Real(0, 0.3) * std::sqrt(m.fc) * m.b * m.h;
+    m.my = 0.0;
+    m.nTension = *rc::gen::inRange(2, 7);
+    m.diaTension = *OneOf<double>({15.9, 19.1, 25.4});
+    m.ccTension = *Real(50, 100);
+    m.nOther = *rc::gen::inRange(2, 7);
+    m.diaOther = *OneOf<double>({15.9, 19.1, 25.4, 31.8});
+    m.ccOther = *Real(40, 100);
+    zem::RegisterDesignCodes();
+    const auto strength = [&](double my) {
+        CZemResult r;
+        CZemInput input = FillFaceBeam(m, m.nOther, m.ccOther);
+        input.GetData<CForce1D>()->My = my;
+        const bool done = m.code == 0 ? zem_us::CRcBeamCalcACI318_19(false).CheckShear(input, r)
+                                      : zem_kr::CRcBeamCalcKDS41_30_00_2018().CheckShear(input, r);
+        RC_ASSERT(done);
+        return Item(r, it::SHEAR_Z, 1);
+    };
+    const double sagging = strength(1.0e8), hogging = strength(-1.0e8), none = strength(0.0);
+    RC_LOG() << "phiVn sagging " << sagging << " hogging " << hogging << " no sign " << none << std::endl;
+    RC_ASSERT(none == std::min(sagging, hogging));
 }
 
 }  // namespace props_rc_least_steel

@@ -70,7 +70,8 @@ void AddSMF(CZemInput& input) { AddFrame(input, 1); }
 
 // The default beam: 400 × 600, fc' 24, bottom 4 D25 and top 2 D25 at
 // 62.23 mm, compression bars counted, D10 stirrups 2 legs at 300, fy 400,
-// clear span 5400, Vu 1 kN, Nu 1 kN compression.
+// clear span 5400, Vu 1 kN, Nu 1 kN compression, a sagging moment of
+// 1 kN·m (the bottom bars in tension).
 void FillBeam(CZemInput& input, double fx = -1000.0) {
     AddSection(input, 400.0, 600.0, 24.0);
     auto* rebar = new CSectionRebarBeam();
@@ -90,6 +91,7 @@ void FillBeam(CZemInput& input, double fx = -1000.0) {
     auto* f = new CForce1D();
     f->Fx = fx;
     f->Fz = 1000.0;
+    f->My = 1.0e6;
     input.AddData(f);
 }
 

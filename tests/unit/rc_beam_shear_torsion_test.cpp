@@ -32,7 +32,8 @@ TDia TorsionBar(double dia, double area) {
 // 400 × 600, f'c 30, 4 D25 (506.7 mm²) bottom and 2 D25 top, 65 mm from
 // the faces to their centres (d 535), closed D13 stirrups (126.7 mm²) two
 // legs at 150, two D16 skin bars (198.6 mm²) on each face, all fy 420;
-// Vu 250 kN, Tu as given, the shear angle as given (0: none).
+// Vu 250 kN with a sagging moment of 100 kN·m (the bottom bars in
+// tension), Tu as given, the shear angle as given (0: none).
 CZemInput TorsionBeam(double tu, double degrees = 0.0) {
     CZemInput input;
     auto* shape = new CSectionShape();
@@ -57,6 +58,7 @@ CZemInput TorsionBeam(double tu, double degrees = 0.0) {
     input.AddData(rebar);
     auto* force = new CForce1D();
     force->Fz = 250e3;
+    force->My = 100e6;
     force->Mx = tu;
     input.AddData(force);
     if (degrees > 0.0) {
@@ -112,7 +114,10 @@ CZemInput FaceBeam(double my, double ccTop) {
 // the top bars in tension, ρw = 0.0024633, φVc = 47.05 kN, short of Vu
 // 60 kN where the bottom bars' 81.00 passed it. KDS 14 20 22 4.2.1 takes d
 // alone: top bars at 80 mm, hogging d 520, φVc = 0.75·(√30/6)·300·520 =
-// 106.81 kN (sagging 110.40 on d 537.5).
+// 106.81 kN (sagging 110.40 on d 537.5). My = 0 gives no sign: either face
+// may be in tension, and the one of the least strength is taken, the top
+// bars (ACI φVc 47.05 kN, and 46.54 on d 520 with λs 0.80582, ρw 0.0025462;
+// KDS the shallower d, 106.81), not the bottom bars' 81.00 (+72 %).
 TEST(BeamShearFace, DAndRhoWFromTheFaceInTension) {
     zem::RegisterDesignCodes();
     zem_us::CRcBeamCalcACI318_19 aci(false);
@@ -120,8 +125,9 @@ TEST(BeamShearFace, DAndRhoWFromTheFaceInTension) {
     struct Case {
         double my, ccTop, aci, kds;
     };
-    for (const Case c : {Case{50e6, 62.5, 80995.8, 110400.3}, Case{0.0, 62.5, 80995.8, 110400.3},
-                         Case{-50e6, 62.5, 47046.6, 110400.3}, Case{-50e6, 80.0, -1.0, 106805.9}}) {
+    for (const Case c : {Case{50e6, 62.5, 80995.8, 110400.3}, Case{0.0, 62.5, 47046.6, 110400.3},
+                         Case{-50e6, 62.5, 47046.6, 110400.3}, Case{-50e6, 80.0, 46539.8, 106805.9},
+                         Case{0.0, 80.0, 46539.8, 106805.9}}) {
         SCOPED_TRACE(c.my);
         SCOPED_TRACE(c.ccTop);
         CZemResult r, k;

@@ -173,6 +173,13 @@ bool ReadBeamWithMemberForces(const CZemInput& input, zem::core::TRcBeamData& b,
     return false;
 }
 
+// 4.2.1: d of the face in tension; a moment without a sign takes the face
+// of the least Vc + Vs, both proportional to d here (Vc = (1/6)λ√fck·bw·d
+// reads no ρw): the shallower
+void TakeWeakerShearFace(zem::core::TRcBeamData& b) {
+    b.TakeWeakerShearFace([&b](bool top) { return top ? b.dDTop : b.dDBot; });
+}
+
 // The design shear of the beam's frame (KDS 14 20 80, as ACI 318 18.6.5
 // and 18.4.2.3: zem_us::aci318_19::BeamCapacityDesignShear on the KDS
 // stress block) into b.dVu, and whether Vc is taken as 0 (special frames,
@@ -285,6 +292,7 @@ bool CRcBeamCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, CZemResult&
     bool noVc = false;
     if (!ReadBeamWithMemberForces(input, b, "shear") || !ReadDesignShear(input, b, noVc, "shear")) return false;
     const double phi = zem_kr::kds::PhiShear();
+    TakeWeakerShearFace(b);
     const double d = b.GetShearDepth();
     if (!(d > 0.0)) {
         std::fprintf(stderr, "KDS 41 30 00 beam shear :: no longitudinal bars at the face the moment puts in tension "
@@ -323,6 +331,7 @@ bool CRcBeamCalcKDS41_30_00_2018::CheckTorsion(const CZemInput& input, CZemResul
     bool noVc = false;
     if (!ReadBeamWithMemberForces(input, b, "torsion") || !ReadDesignShear(input, b, noVc, "torsion")) return false;
     const double phi = zem_kr::kds::PhiShear();
+    TakeWeakerShearFace(b);
     const double d = b.GetShearDepth();
     if (!(d > 0.0)) {
         std::fprintf(stderr, "KDS 41 30 00 beam torsion :: no longitudinal bars at the face the moment puts in "

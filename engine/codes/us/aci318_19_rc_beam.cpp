@@ -249,29 +249,34 @@ bool CRcBeamCalcACI318_19::CheckShearAndTorsion(const CZemInput& input, CZemResu
     if (capacity.eRule != FrameShearRule::None) b.dVu = capacity.dVe;
     const TShearUnits u = TShearUnits::For(m_bUS);
     const double phi = PHI_SHEAR;
+    const double bw = b.dB;
+    const double fc = b.dFck;
+    // Table 20.2.2.4(a): fyt of shear reinforcement at most 420 MPa (60000 psi)
+    const double fyt = std::min(b.dFyt, aci::FyLimit19(zem::item::ITEM_TYPE_SHEAR, m_bUS ? zem::core::enConcreteUnits::US
+                                                                                      : zem::core::enConcreteUnits::SI));
+    const double av = b.nLegs * b.dAbStirrup;
+    const double avPerS = b.dS > 0.0 ? av / b.dS : 0.0;
+    const double avMinPerS = AvMinPerLength(u, fc, bw, fyt);
+    // Av ≥ Av,min only with stirrups there (without them Av,min reads 0)
+    const bool avAtLeastMin = avPerS > 0.0 && avPerS >= avMinPerS;
+    // Vc with d and ρw (As over bw·d) of the face in tension, Table 22.5.5.1
+    const auto concreteShear = [&](double dFace, double asFace) {
+        return capacity.bNoVc ? 0.0
+                              : ConcreteShear(u, fc, b.dLambda, asFace / (bw * dFace), b.dNu, b.dAg, bw, dFace,
+                                              avAtLeastMin, VcMember::BeamOrJoist);
+    };
+    // a moment without a sign: the face of the least Vc + Vs
+    b.TakeWeakerShearFace([&](bool top) {
+        const double dFace = top ? b.dDTop : b.dDBot;
+        return concreteShear(dFace, top ? b.dAsTop : b.dAsBot) + StirrupShear(av, fyt, dFace, b.dS);
+    });
     const double d = b.GetShearDepth();
     if (!(d > 0.0)) {
         std::fprintf(stderr, "ACI 318-19 beam shear :: no longitudinal bars at the face the moment puts in tension "
                              "to take the effective depth d from\n");
         return false;
     }
-    const double bw = b.dB;
-    const double fc = b.dFck;
-    // Table 20.2.2.4(a): fyt for shear at most 60000 psi (420 MPa).
-    // 20.2.2.4: fyt of shear reinforcement at most 420 MPa (60000 psi)
-    const double fyt = std::min(b.dFyt, aci::FyLimit19(zem::item::ITEM_TYPE_SHEAR, m_bUS ? zem::core::enConcreteUnits::US
-                                                                                      : zem::core::enConcreteUnits::SI));
-    const double as = b.GetShearTensionSteel();
-    const double rhoW = as / (bw * d);
-
-    const double av = b.nLegs * b.dAbStirrup;
-    const double avPerS = b.dS > 0.0 ? av / b.dS : 0.0;
-    const double avMinPerS = AvMinPerLength(u, fc, bw, fyt);
-    // Av ≥ Av,min only with stirrups there (without them Av,min reads 0)
-    const bool avAtLeastMin = avPerS > 0.0 && avPerS >= avMinPerS;
-    const double vc = capacity.bNoVc ? 0.0
-                                     : ConcreteShear(u, fc, b.dLambda, rhoW, b.dNu, b.dAg, bw, d, avAtLeastMin,
-                                                     VcMember::BeamOrJoist);
+    const double vc = concreteShear(d, b.GetShearTensionSteel());
     const double vs = StirrupShear(av, fyt, d, b.dS);
     const double limit = SectionShearLimit(u, vc, fc, bw, d);
 
