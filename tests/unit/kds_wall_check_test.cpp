@@ -235,9 +235,10 @@ TEST(KdsWallCheck, ShearSharesBySpecialWallAndNetTension) {
 }
 
 // A special wall whose input does not give the whole wall's height takes
-// αc of a slender wall (hw/lw ≥ 2, 0.17), the smaller, whatever its storey:
-// φVc = 0.75·0.17·√24·2.5e6 = 1561549.71 N (0.25 was once read from hw/lw =
-// 0, and later from the storey's 3.5 m, which a wall of any height has).
+// αc of a slender wall (hw/lw ≥ 2, KDS 1/6), the smaller, whatever its
+// storey: φVc = 0.75·(1/6)·√24·2.5e6 = 1530931.09 N (0.25 was once read
+// from hw/lw = 0, and later from the storey's 3.5 m, which a wall of any
+// height has; ACI 318-19's 0.17 gave 1561549.71).
 TEST(KdsWallCheck, SpecialWallWithoutHeightTakesTheSmallerAlphaC) {
     for (bool storey : {true, false}) {
         auto input = SpecialWall(true, 0);
@@ -246,8 +247,12 @@ TEST(KdsWallCheck, SpecialWallWithoutHeightTakesTheSmallerAlphaC) {
         zem_kr::CRcWallCalcKDS41_30_00_2018 calc;
         CZemResult result;
         ASSERT_TRUE(calc.CheckShear(*input, result));
-        EXPECT_NEAR(0.75 * 0.17 * std::sqrt(24.0) * 2.5e6, Value(result, it::SHEAR_VALUE_WALL, 0), 1e-6) << storey;
+        EXPECT_NEAR(1530931.09, Value(result, it::SHEAR_VALUE_WALL, 0), 0.01) << storey;
     }
+    // the table: 1/4 to hw/lw 1.5, 1/6 from 2.0, linear between
+    EXPECT_DOUBLE_EQ(0.25, zem_kr::kds2018::AlphaC(1.5));
+    EXPECT_NEAR((0.25 + 1.0 / 6.0) / 2.0, zem_kr::kds2018::AlphaC(1.75), 1e-15);
+    EXPECT_DOUBLE_EQ(1.0 / 6.0, zem_kr::kds2018::AlphaC(2.0));
 }
 
 // A 250 × 1000 wall, 8 m between its in-plane supports (r = 1000/√12 =

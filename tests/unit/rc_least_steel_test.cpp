@@ -184,17 +184,18 @@ TEST(WallLeastSteel, SpecialWallsTakeTheSeismicLeastRatios) {
 
 // KDS 14 20 80 (18.10.4.1 with 18.10.4.2): a special wall 250 × 4000, fck
 // 30, D13 (126.7 mm²) at 300 both ways (ρt 0.0033787), storey 3 m: a wall
-// 30 m high takes hw/lw 7.5, αc 0.17: φVn = 0.75·(0.17·√30 + 0.0033787·400)
-// ·1e6 = 698.35 + 1013.60 = 1711.95 kN (the storey's 0.75 gave αc 0.25 and
-// 2040.58); a wall of one storey, 3 m, 2040.58; a wall whose height is not
-// given is taken as slender, 1711.95.
+// 30 m high takes hw/lw 7.5, αc 1/6 (kds2018::AlphaC): φVn = 0.75·(√30/6 +
+// 0.0033787·400)·1e6 = 684.65 + 1013.60 = 1698.26 kN (the storey's 0.75
+// gave αc 0.25 and 2040.58; ACI's 0.17 gave 1711.95); a wall of one
+// storey, 3 m, 2040.58; a wall whose height is not given is taken as
+// slender, 1698.26.
 TEST(WallLeastSteel, AlphaCFromTheWholeWall) {
     zem::RegisterDesignCodes();
     zem_kr::CRcWallCalcKDS41_30_00_2018 kds;
     struct Case {
         double hw, phiVn;
     };
-    for (const Case c : {Case{30000.0, 1711.95e3}, Case{3000.0, 2040.58e3}, Case{0.0, 1711.95e3}}) {
+    for (const Case c : {Case{30000.0, 1698.26e3}, Case{3000.0, 2040.58e3}, Case{0.0, 1698.26e3}}) {
         SCOPED_TRACE(c.hw);
         CZemResult r;
         ASSERT_TRUE(kds.CheckShear(Wall(250.0, 4000.0, 30.0, 12.7, 126.7, 300.0, 300.0, c.hw, 500e3, true), r));

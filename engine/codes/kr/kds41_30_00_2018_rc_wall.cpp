@@ -31,6 +31,12 @@ double WallShearStrengthLimit(double fck, double h, double lw) {
     return 5.0 / 6.0 * kds::CappedSqrtFck(fck) * h * (0.8 * lw);
 }
 
+double AlphaC(double hwOverLw) {
+    if (hwOverLw <= 1.5) return 1.0 / 4.0;
+    if (hwOverLw >= 2.0) return 1.0 / 6.0;
+    return 1.0 / 4.0 + (1.0 / 6.0 - 1.0 / 4.0) * (hwOverLw - 1.5) / 0.5;
+}
+
 double WallConcreteShear(double alphaC, double lambda, double fck, double h, double lw, double nu) {
     const double acv = h * lw;
     const double vc = zem_us::aci318_19_wall::ShearStrength(alphaC, lambda, kds::ShearFck(fck), 0.0, 0.0, acv);
@@ -181,8 +187,8 @@ bool CRcWallCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, CZemResult&
     const CRebarWall& bars = *w.pBars;
     const double acv = w.dH * w.dLw;
     // A special wall: KDS 14 20 80 4.5.4 (ACI 318-14 18.10.4.1), Vn =
-    // Acv(αc·λ·√fck + ρt·fy), αc by hw/lw (the table of ACI 318-19
-    // 11.5.4.3, no axial term); net tension limits the concrete share by
+    // Acv(αc·λ·√fck + ρt·fy), αc by hw/lw (AlphaC, no axial term); net
+    // tension limits the concrete share by
     // KDS 14 20 22 4.10. Any other wall: KDS 14 20 22 4.10 on d = 0.8·lw.
     const double rhoT = zem::calcbase::WallHorizontalRatio(bars, w.dH);
     const double fyt = ShearBarYieldLimit(bars.Horizontal.Dia.Matl.dFy);
@@ -192,7 +198,7 @@ bool CRcWallCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, CZemResult&
         // hw/lw the greater of the whole wall's and the storey's (18.10.4.2),
         // that of a slender wall without the whole wall's height: the
         // smaller αc (calcbase::WallShearAspect)
-        const double alphaC = wall::AlphaC(zem::calcbase::WallShearAspect(input, w.dLw), 0.0, acv);
+        const double alphaC = AlphaC(zem::calcbase::WallShearAspect(input, w.dLw));
         v1 = phi * WallConcreteShear(alphaC, w.dLambda, w.dFc, w.dH, w.dLw, w.dPu);
         v2 = phi * wall::ShearStrength(0.0, w.dLambda, w.dFc, rhoT, fyt, acv);
     } else {

@@ -15,6 +15,12 @@ namespace kds2018 {
 // both concrete shares below at most kds::SqrtFckLimit() (unverified: the
 // KDS text was not reached; the cap lowers each, the safe side).
 double WallShearStrengthLimit(double fck, double h, double lw);
+// αc of a special wall's shear strength (KDS 14 20 80 4.5.4, ACI 318-14
+// 18.10.4.1): 1/4 for hw/lw ≤ 1.5, 1/6 for hw/lw ≥ 2.0, linear between.
+// The KDS chapters write ACI's 0.17√f'c as (1/6)√fck (KDS 14 20 22 4.2.1)
+// and its 0.33 and 0.66 as 1/3 and 2/3; this clause's text was not reached
+// (unverified), and 1/6 is also the lesser of the two readings.
+double AlphaC(double hwOverLw);
 // The concrete share of the in-plane shear strength: αc·λ·√fck·Acv
 // (KDS 14 20 80 4.5.4, ACI 318-14 18.10.4.1, αc by hw/lw), and for a wall
 // under net axial tension (nu < 0, compression positive) at most the
@@ -29,7 +35,7 @@ double WallConcreteShear(double alphaC, double lambda, double fck, double h, dou
 // Vc = (1/6)λ√fck·h·d under axial compression (no compression term unless
 // the detailed equations of 4.10 are used; they are not), the tension value
 // of 4.2.1(3) under net tension; Vs = Av·fy·d/s = ρt·fy·h·d. Both lie below
-// the special-wall shares above (1/6·0.8 < 0.17 ≤ αc, d < lw), so a wall
+// the special-wall shares above (1/6·0.8 < 1/6 ≤ αc, d < lw), so a wall
 // whose class the input does not declare takes the lesser, its safe side.
 double OrdinaryWallConcreteShear(double lambda, double fck, double h, double lw, double nu);
 double OrdinaryWallSteelShear(double rhoT, double fyt, double h, double lw);
