@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -695,7 +696,8 @@ TEST(EN1993MemberPaths, MonosymmetryVanishesForSymmetricBending) {
 // √(4936.0/5188.06) = 1.4981, curve b, χ_z 0.34292, N_b,Rd = 600.90 kN
 // (y: curve a; torsional N_cr,T 1750 kN: both higher).
 TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
-    const auto check = [](double length, bool k0) {
+    // lengths: the unbraced lengths L_y, L_z, L_b flagged where not negative
+    const auto check = [](double length, bool k0, std::array<double, 3> unbraced = {-1.0, -1.0, -1.0}) {
         zem::def::CZemInput input;
         auto* shape = new zem::def::CSectionShape();
         shape->SetShape(zem::link::CSectionBuilder::CreateH(150.0, 300.0, 7.1, 10.7, 150.0, 10.7, 0.0, 0.0, 1));
@@ -715,6 +717,11 @@ TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
             auto* l = new zem::def::CMembLength();
             l->dLength = length;
             input.AddData(l);
+        }
+        if (unbraced[0] >= 0.0 || unbraced[1] >= 0.0 || unbraced[2] >= 0.0) {
+            auto* u = new zem::def::CUnbracedLength();
+            for (int i = 0; i < 3; ++i) u->aEntry[i].bFlag = unbraced[i] >= 0.0, u->aEntry[i].dValue = std::max(0.0, unbraced[i]);
+            input.AddData(u);
         }
         if (k0) {
             auto* k = new zem::def::CEffectiveLength();
@@ -736,6 +743,18 @@ TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
     EXPECT_FALSE(written(none, stl_item::MEMBER_INTERACTION));
     EXPECT_TRUE(written(none, stl_item::BEND_Y));
     EXPECT_TRUE(written(none, stl_item::INTERACTION));
+
+    // only L_b missing (the unbraced lengths about y and z given, no member
+    // length): the lateral-torsional buckling and the member interaction,
+    // which read it, give no verdict
+    const CStlMemberCheckEN1993 noLb = check(0.0, false, {4000.0, 4000.0, -1.0});
+    ASSERT_TRUE(noLb.bValid) << noLb.strWhy;
+    EXPECT_TRUE(noLb.bBucklingNotChecked);
+    EXPECT_NE(std::string::npos, noLb.strNotChecked.find("no buckling length (L_b)"));
+    EXPECT_FALSE(written(noLb, stl_item::LTB));
+    EXPECT_FALSE(written(noLb, stl_item::MEMBER_INTERACTION));
+    EXPECT_TRUE(written(noLb, stl_item::BEND_Y));
+    EXPECT_TRUE(written(noLb, stl_item::INTERACTION));
 
     const CStlMemberCheckEN1993 k0 = check(4000.0, true);
     ASSERT_TRUE(k0.bValid) << k0.strWhy;
