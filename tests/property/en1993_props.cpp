@@ -1352,10 +1352,14 @@ double LargestStress(const std::vector<zem::lib::TPlate>& plates, double n, doub
 // axes are not principal; over moduli about the leg axes L150x15 S355
 // under M_y = 0.5 W_el,y f_y read 0.500 where the stress reaches 0.6505 f_y).
 // The shears only lower the strength the rule takes. Class 4 (6.44) on
-// its effective section (A_eff, W_eff no greater, N e_N added) reads no
-// less than the gross section's stress either. An angle without
-// shear reads the largest stress itself: about its major principal axis
-// the sum of the three ratios read up to 2.95 times it.
+// its effective section (A_eff, W_eff no greater) carries M_Ed + N_Ed e_N
+// with its sign (6.2.9.3(2)): it reads no less than the gross section's
+// largest stress under N_Ed and those moments. Where N_Ed e_N opposes M_Ed
+// it may read less than the gross stress of M_Ed itself (angle 39.84 x
+// 19.92 x 3.106 S420, N -175.73 kN, M_y 0.2019 kN m: (6.44) 2.8786162, the
+// gross stress of M_y 2.8786229), so the bound takes the moments (6.44)
+// takes. An angle without shear reads the largest stress itself: about its
+// major principal axis the sum of the three ratios read up to 2.95 times it.
 RC_GTEST_PROP(EN1993Member, ElasticUtilisationAtLeastTheLargestStress, ()) {
     // angles half the time, the one family whose axes are not principal
     Member drawn = *rc::gen::inRange(0, 2) == 0 ? *GenMember({Family::Angle}) : *GenMember(kPlatesOnly);
@@ -1364,7 +1368,11 @@ RC_GTEST_PROP(EN1993Member, ElasticUtilisationAtLeastTheLargestStress, ()) {
         const CStlMemberCheckEN1993 c = Check(m);
         if (!c.bValid || c.nClass < 3 || std::isinf(c.dInteraction)) return;
         RC_TAG(Name(m.family), c.nClass);
-        const double sigma = LargestStress(ShapePlates(m), m.n, m.my, m.mz) / (c.dFy / c.dGammaM0);
+        // class 4: the moments of (6.44), N_Ed e_N added with its sign (the
+        // compression at the gross centroid, e_N to the effective one)
+        const double nc = c.nClass == 4 ? std::max(0.0, -m.n) : 0.0;
+        const double my = m.my - nc * c.deNy, mz = m.mz - nc * c.deNz;
+        const double sigma = LargestStress(ShapePlates(m), m.n, my, mz) / (c.dFy / c.dGammaM0);
         RC_LOG() << "6.2.9 " << c.dInteraction << ", sigma_max/f_yd " << sigma << std::endl;
         RC_ASSERT(c.dInteraction >= sigma * (1 - 1e-9));
         if (c.nClass == 3 && m.family == Family::Angle && m.vy == 0.0 && m.vz == 0.0)
