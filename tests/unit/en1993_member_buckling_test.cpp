@@ -204,9 +204,12 @@ struct SAngle {
 // the legs' crossing), never about the axes parallel to its legs. By hand
 // (python, outside the engine; E 210000, G E/2.6, curve b, gamma_M1 1.0,
 // I_t = sum b t^3/3, I_w 0): L100x10 at 1 m N_cr,TF 1505.59 kN just below
-// N_cr,v 1521.83; L150x90x10 S355 is class 4, A_eff 2106.91 mm2 (the long
-// leg's outstand c 140, rho 0.8621 of EN 1993-1-5 (4.3)), lambda_T 1.3590,
-// chi 0.39949. The unequal angle gives the same with its legs swapped.
+// N_cr,v 1521.83; L150x90x10 S355 is class 4, A_eff 1863.94 mm2 (EN
+// 1993-1-5 4.4(2): both legs by the notional width b-bar = h = 150, lambda_p
+// 0.98995, rho 0.81832 of (4.3), each leg kept from its heel, 122.75 and
+// 73.65 mm), lambda_T 1.27828, chi 0.43749 (the long leg's c 140 alone read
+// A_eff 2106.91, 298.80 kN). The unequal angle gives the same with its legs
+// swapped.
 TEST(EN1993MemberBuckling, SingleAngleOnItsPrincipalAxes) {
     struct Row { double H, B, t, fy, L, ncrV, ncrTF, nbRd; };
     const Row rows[] = {
@@ -214,8 +217,8 @@ TEST(EN1993MemberBuckling, SingleAngleOnItsPrincipalAxes) {
         {100, 100, 10, 235, 2000, 380.4570e3, 380.4570e3, 243.4545e3},
         {100, 100, 10, 355, 3000, 169.0920e3, 169.0920e3, 141.6295e3},
         {150, 150, 15, 235, 1000, 7704.2546e3, 3630.0014e3, 876.5155e3},
-        {150, 90, 10, 355, 2000, 462.7773e3, 404.9575e3, 298.7964e3},
-        {90, 150, 10, 355, 2000, 462.7773e3, 404.9575e3, 298.7964e3},
+        {150, 90, 10, 355, 2000, 462.7773e3, 404.9575e3, 289.4889e3},
+        {90, 150, 10, 355, 2000, 462.7773e3, 404.9575e3, 289.4889e3},
     };
     for (const Row& row : rows) {
         const CStlMemberCheckEN1993 c = SAngle(row.H, row.B, row.t, row.fy, row.L, -100e3).Check();

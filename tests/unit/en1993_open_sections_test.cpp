@@ -85,34 +85,60 @@ TEST(EN1993OpenSections, Effective644TakesTheModulusOfTheSideTheMomentCompresses
     EXPECT_NEAR(1.816151, t.Check().dCriterion, 1e-6);
 }
 
+// EN 1993-1-5 4.4(2): an angle's leg takes the notional width b-bar = h,
+// its whole width from the heel, not c past the corner. L 207.54 x 7.729,
+// f_y 460 (eps 0.714751) under N: lambda_p = (207.54/7.729) / (28.4 eps
+// sqrt 0.43) = 2.017302, rho 0.449514, A_eff = 2 rho h t - t^2 = 1382.374
+// mm2, N_c,Rd 635.892 kN (c = h - t read 688.19 kN). The unequal L 150 x 90
+// x 10 S355 takes both legs at the longer leg's h (the text read on its safe
+// side): lambda_p 0.98995, rho 0.81832, A_eff = 2300 - (1 - rho)(150 + 90)
+// 10 = 1863.938 mm2 (each leg at its own width gave 2027.5, c past the
+// corner 2106.91).
+TEST(EN1993OpenSections, AnAnglesLegsTakeTheNotionalWidthOfTheLongerLeg) {
+    const SOpen l(zem::lib::SECT_KIND_L, {207.54, 207.54, 7.729, 7.729}, kRolled, 460.0, -100e3, 0.0, 0.0, 0.0, 0.0);
+    const CStlMemberCheckEN1993 c = l.Check();
+    ASSERT_EQ(4, c.nClassN);
+    EXPECT_NEAR(1382.374, c.dAN, 1e-3);
+    EXPECT_NEAR(635.892e3, c.dNcRd, 1e-3 * 1e3);
+    for (const std::vector<double>& legs : {std::vector<double>{150.0, 90.0, 10.0, 10.0}, {90.0, 150.0, 10.0, 10.0}}) {
+        const SOpen u(zem::lib::SECT_KIND_L, legs, kRolled, 355.0, -100e3, 0.0, 0.0, 0.0, 0.0);
+        EXPECT_NEAR(1863.938, u.Check().dAN, 1e-3) << legs[0];
+    }
+}
+
 // The same of an angle, whose legs' tips N_Ed e_N compresses about both leg
-// axes. L 90 x 90 x 5 S460 under 80.19 kN: legs c/t 17, rho 0.667789,
-// A_eff 592.575 mm2, e_N 7.069135 mm towards the corner along y and z;
-// W_eff by unsymmetric bending of the effective section (I_yz included),
-// psi of each leg from the gross stresses: 6 777.328 mm3 with the tips
-// compressed (8 314.530 with the corner): (6.44) 0.657848 (0.624231 with
-// the corner's side).
+// axes. L 90 x 90 x 5 S460 under 80.19 kN: EN 1993-1-5 4.4(2) takes each
+// leg at its notional width b-bar = h = 90 from its heel (lambda_p 1.35226,
+// rho 0.636660), A_eff 548.018 mm2, e_N 8.185209 mm towards the corner
+// along y and z; W_eff by unsymmetric bending of the effective section
+// (I_yz included), psi of each leg from the gross stresses over its whole
+// width: 6 577.439 mm3 with the tips compressed (8 314.530 with the corner):
+// (6.44) 0.751979 (0.661332 with the corner's side). The legs' c = 85 from
+// the corner read A_eff 592.575, (6.44) 0.657848.
 TEST(EN1993OpenSections, Effective644OfAnAngleTakesTheTipsModulus) {
     const SOpen l(zem::lib::SECT_KIND_L, {90.0, 90.0, 5.0, 5.0}, zem::lib::MAKING_LEFT_BOTTOM, 460.0, -80.19e3, 0.0, 0.0,
                   1000.0, 0.0);
     const CStlMemberCheckEN1993 c = l.Check();
     ASSERT_EQ(4, c.nClass);
-    EXPECT_NEAR(592.5750, c.dAeff, 1e-4);
-    EXPECT_NEAR(7.069135, c.deNy, 1e-6);
-    EXPECT_NEAR(-7.069135, c.deNz, 1e-6);
-    EXPECT_NEAR(6777.328, c.dWeffyN, 1e-3);
-    EXPECT_NEAR(6777.328, c.dWeffzN, 1e-3);
-    EXPECT_NEAR(0.657848, c.dCriterion, 1e-6);
+    EXPECT_NEAR(548.0178, c.dAeff, 1e-4);
+    EXPECT_NEAR(8.185209, c.deNy, 1e-6);
+    EXPECT_NEAR(-8.185209, c.deNz, 1e-6);
+    EXPECT_NEAR(6577.439, c.dWeffyN, 1e-3);
+    EXPECT_NEAR(6577.439, c.dWeffzN, 1e-3);
+    EXPECT_NEAR(0.751979, c.dCriterion, 1e-6);
 }
 
 // 2L 200 x 100 x 6 S355 back to back with no gap: nothing says the legs
 // are joined, so each vertical leg is an outstand of its own 6 mm, as with
-// a gap of 0.5 mm. Under N: c/t 32.33 and 15.67, rho 0.427268 and 0.791400:
-// A_eff = 2 (36 + 0.427268·194·6 + 0.791400·94·6) = 1959.42 mm2. Under M_y
-// -4 kN·m (the legs' tips compressed): psi -0.480762, k_sigma 0.687139,
-// rho 0.526418, W_eff 57 976.16 mm3, M_c,y,Rd 20.5815 kN·m (the legs taken
-// as fixed gave class 1 and 72.0). 2C 400 x 75 x 5 x 10 with no gap: each
-// web is an internal part, c/t 76 under N: class 4.
+// a gap of 0.5 mm. Under N (EN 1993-1-5 4.4(2): every leg at b-bar = h =
+// 200 from its heel, lambda_p 2.19992, rho 0.415717): A_eff = 2 (36 +
+// (0.415717·200 - 6)·6 + (0.415717·100 - 6)·6) = 1424.58 mm2. Under M_y
+// -4 kN·m (the legs' tips compressed; the top legs in tension): psi
+// -0.526559 over the vertical leg's 200 mm, k_sigma 0.699986, rho 0.516732,
+// W_eff 56 973.91 mm3, M_c,y,Rd 20.2257 kN·m (the legs taken as fixed gave
+// class 1 and 72.0; c from the corner read 1959.42 mm2 and 20.5815 kN·m).
+// 2C 400 x 75 x 5 x 10 with no gap: each web is an internal part, c/t 76
+// under N: class 4.
 TEST(EN1993OpenSections, DoubleSectionsInContactAreClassifiedAsTheirOwnParts) {
     for (const double gap : {0.0, 0.5}) {
         SCOPED_TRACE(gap);
@@ -120,26 +146,26 @@ TEST(EN1993OpenSections, DoubleSectionsInContactAreClassifiedAsTheirOwnParts) {
                       0.0);
         const CStlMemberCheckEN1993 cn = n.Check();
         EXPECT_EQ(4, cn.nClass);
-        EXPECT_NEAR(1959.424, cn.dAeff, 1e-3);
+        EXPECT_NEAR(1424.580, cn.dAeff, 1e-3);
         const SOpen m(zem::lib::SECT_KIND_2L, {200.0, 100.0, 6.0, 6.0, gap}, kRolled, 355.0, 0.0, -4e6, 0.0, 1500.0,
                       0.0);
         const CStlMemberCheckEN1993 cm = m.Check();
         EXPECT_EQ(4, cm.nClass);
-        EXPECT_NEAR(20.581536e6, cm.dMcyRd, 1e-6 * 20.58e6);
+        EXPECT_NEAR(20.225740e6, cm.dMcyRd, 1e-6 * 20.23e6);
         // M_y +4 kN·m compresses the top legs while N e_N (the centroid
         // moved up) compresses the legs' tips: (6.61) and (6.62), whose
-        // M_Ed may turn along the member, take W_eff,min, the tips' 57 976.16
+        // M_Ed may turn along the member, take W_eff,min, the tips' 56 973.91
         const SOpen nm(zem::lib::SECT_KIND_2L, {200.0, 100.0, 6.0, 6.0, gap}, kRolled, 355.0, -300e3, 4e6, 0.0,
                        1500.0, 0.0);
         const CStlMemberCheckEN1993 cnm = nm.Check();
         ASSERT_EQ(4, cnm.nClass);
         EXPECT_GT(cnm.deNy, 0.0);
-        EXPECT_NEAR(57976.157, cnm.dWeffyN, 1e-3);
+        EXPECT_NEAR(56973.914, cnm.dWeffyN, 1e-3);
         EXPECT_GT(cnm.dWy, cnm.dWeffyN);
         // ... and (6.61) reads M_y,Rk at it: k_yy (4 kN·m + N e_N) over
-        // 57 976.16 · 355 (no lateral length: chi_LT = 1, gamma_M1 = 1)
+        // 56 973.91 · 355 (no lateral length: chi_LT = 1, gamma_M1 = 1)
         const double ny = 300e3 / (cnm.dChiY * cnm.dAeff * 355.0);
-        const double uy = (4e6 + 300e3 * cnm.deNy) / (57976.157 * 355.0);
+        const double uy = (4e6 + 300e3 * cnm.deNy) / (56973.914 * 355.0);
         EXPECT_NEAR(ny + cnm.dKyy * uy, cnm.dEq661, 1e-6);
         const SOpen c2(zem::lib::SECT_KIND_2C, {400.0, 75.0, 5.0, 10.0, 75.0, 10.0, gap}, kRolled, 355.0, -100e3, 0.0,
                        0.0, 1500.0, 0.0);

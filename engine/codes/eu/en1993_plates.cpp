@@ -191,7 +191,36 @@ void AddRootFillets(CPlateModel& model, double r, double scale) {
     model.aFixed.insert(model.aFixed.end(), add.begin(), add.end());
 }
 
+// EN 1993-1-5 4.4(2) gives the legs of an angle, equal or unequal, the
+// notional width b-bar = h (for the definitions, EN 1993-1-1 Table 5.2 sheet
+// 3: h the longer leg, its whole width from the heel). The clause's text was
+// not found in a public source here: it is read as recalled, on its safe
+// side, both legs by the longer leg's h, and the corner behind each leg's
+// root is the leg's own (dHeel), so that a leg's effective width is taken
+// from the heel as Table 4.2 takes it from the supported edge (b-bar = c - t
+// past the corner credited the leg with more: L 207.54 x 7.729, f_y 460,
+// A_eff f_y 688.19 kN where h gives 635.87 kN).
+void MarkAngleLegs(CPlateModel& model, double scale) {
+    const double h = std::max(model.dLegH, model.dLegB);
+    for (CPlatePart& p : model.aPart) {
+        if (!p.bOutstand) continue;
+        p.dNotional = h;
+        // the junction behind the root, along the leg
+        const bool alongX = p.AlongX();
+        const double root = alongX ? p.x0 : p.y0, across = alongX ? p.y0 : p.x0;
+        const bool up = (alongX ? p.x1 : p.y1) > root;
+        for (const CPlateRect& r : model.aFixed) {
+            const double a0 = alongX ? r.x0 : r.y0, a1 = alongX ? r.x1 : r.y1;
+            const double c0 = alongX ? r.y0 : r.x0, c1 = alongX ? r.y1 : r.x1;
+            if (across < c0 || across > c1) continue;
+            if (up ? Same(a1, root, scale) : Same(a0, root, scale)) p.dHeel = a1 - a0;
+        }
+    }
+}
+
 }  // namespace
+
+double NotionalWidth(const CPlatePart& p) { return p.dNotional > 0.0 ? p.dNotional : p.Width(); }
 
 double CPlatePart::Width() const { return AlongX() ? std::fabs(x1 - x0) : std::fabs(y1 - y0); }
 
@@ -230,6 +259,7 @@ bool MakePlateModel(const zem::lib::IAlignedShape& shape, CPlateModel& model) {
     }
     const double scale = std::max(model.dWidth, model.dHeight);
     for (std::size_t i = 0; i < aPlate.size(); ++i) CutPlate(aPlate, i, scale, model);
+    if (model.eKind == enPlateModelKind::Angle) MarkAngleLegs(model, scale);
     double r = 0.0;
     if (const auto* s = dynamic_cast<const zem::lib::CAlignedShapeISymY*>(&shape)) r = s->GetRootRadius();
     else if (const auto* c = dynamic_cast<const zem::lib::CAlignedShapeChannel*>(&shape)) r = c->GetRootRadius();
@@ -662,7 +692,11 @@ CEffectivePlates EffectivePlatesBy(const CPlateModel& model, double dEps, Pick p
         }
         const CStressField& field = *pField;
         const double c = p.Width();
-        const double sr = field.At(p.x0, p.y0), st = field.At(p.x1, p.y1);
+        // an angle's leg from its heel, dHeel behind the root (the corner)
+        const double back = p.bOutstand && c > 0.0 ? p.dHeel : 0.0;
+        const double sr = back > 0.0 ? field.At(p.x0 - back * (p.x1 - p.x0) / c, p.y0 - back * (p.y1 - p.y0) / c)
+                                     : field.At(p.x0, p.y0),
+                     st = field.At(p.x1, p.y1);
         const double s1 = std::max(sr, st);
         // A part whose centre line lies on the neutral axis (the web of a T
         // or an I under bending about its axis of symmetry) carries no
@@ -699,24 +733,32 @@ CEffectivePlates EffectivePlatesBy(const CPlateModel& model, double dEps, Pick p
             e.aRect.push_back(strip(0.0, f1));
             e.aRect.push_back(strip(f2, 1.0));
         } else {
-            // EN 1993-1-5 Table 4.2; f measured from the root
+            // EN 1993-1-5 Table 4.2 over the plate from its supported edge
+            // (an angle's heel, `back` behind the root), the slenderness of
+            // its notional width; the widths measured from that edge, and
+            // kept past the root (the corner is a junction, whole)
             const bool bTipMax = st > sr;
             const double ks = BucklingFactorOutstandEN1993_1_5(psi, bTipMax);
-            const double rho = ReductionOutstand(PlateSlenderness(c, p.t, dEps, ks));
+            const double rho = ReductionOutstand(PlateSlenderness(NotionalWidth(p), p.t, dEps, ks));
             e.dRhoMin = std::min(e.dRhoMin, rho);
             if (rho >= 1.0) {
                 e.aRect.push_back(p.Strip(0.0, 1.0));
                 continue;
             }
+            const double w = back + c;
+            auto keep = [&](double s0, double s1) {  // [s0, s1] from the supported edge
+                const double f0 = std::max(0.0, (s0 - back) / c), f1 = std::min(1.0, (s1 - back) / c);
+                if (f1 > f0) e.aRect.push_back(p.Strip(f0, f1));
+            };
             if (psi >= 0.0) {
-                e.aRect.push_back(p.Strip(0.0, rho));
+                keep(0.0, rho * w);
             } else if (!bTipMax) {
-                const double bc = c / (1.0 - psi), beff = rho * bc;
-                e.aRect.push_back(p.Strip(0.0, beff / c));
-                e.aRect.push_back(p.Strip(bc / c, 1.0));
+                const double bc = w / (1.0 - psi);
+                keep(0.0, rho * bc);
+                keep(bc, w);
             } else {
-                const double bc = c / (1.0 - psi), bt = c - bc;
-                e.aRect.push_back(p.Strip(0.0, (bt + rho * bc) / c));
+                const double bc = w / (1.0 - psi), bt = w - bc;
+                keep(0.0, bt + rho * bc);
             }
         }
     }

@@ -28,11 +28,21 @@ struct CPlatePart {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double t = 0;
     bool bOutstand = false;
+    // An angle's leg (EN 1993-1-5 4.4(2)): the plate of its effective width
+    // runs from the heel, dHeel behind the root (the corner, a junction of
+    // the model), to the tip, and its slenderness takes the notional width
+    // dNotional (b-bar = h). 0 for every other part (b-bar = c, from the root).
+    double dHeel = 0, dNotional = 0;
     bool AlongX() const { return y0 == y1; }
     double Width() const;  // c
     // The strip between fractions f0 and f1 (0 root, 1 tip) of its width.
     CPlateRect Strip(double f0, double f1) const;
 };
+
+// EN 1993-1-5 4.4(2): the notional width b-bar of the plate slenderness of
+// the part: h for an angle's leg, else its width c (b_w of a web, b of an
+// internal flange, c of an outstand).
+double NotionalWidth(const CPlatePart& p);
 
 enum class enPlateModelKind {
     Plated,  // parts of flat plates

@@ -158,7 +158,8 @@ void SectionPropertiesEN1993(const zem::lib::IAlignedShape& shape, const CPlateM
             r.nFlangeClass = std::max(r.nFlangeClass, pc.nClass);
             r.bFlangeCompressed = r.bFlangeCompressed || pc.bCompressed;
             // EN 1993-1-5 (4.3): rho of the outstand under uniform compression
-            r.dRhoFlange = std::min(r.dRhoFlange, ReductionOutstand(PlateSlenderness(part.Width(), part.t, r.dEps,
+            // (4.4(2): of its notional width, h for an angle's leg)
+            r.dRhoFlange = std::min(r.dRhoFlange, ReductionOutstand(PlateSlenderness(NotionalWidth(part), part.t, r.dEps,
                                                                                      BucklingFactorOutstand(1.0))));
         } else {
             if (pc.dCt >= r.dWebCt) r.dWebCt = pc.dCt, r.dCw = part.Width(), r.dWebAlpha = pc.dAlpha, r.dWebPsi = pc.dPsi;
