@@ -4,6 +4,7 @@
 // the check takes: the laws of every design strength and ratio over the
 // whole range of plausible members, with the alloy-tempers of Table 3.3-1.
 #include "laws.h"
+#include "silent_inputs.h"
 
 #include "base/matl_db.h"
 #include "codes/us/alu_chk_ag.h"
@@ -202,6 +203,18 @@ States InteractionRegime(const Member& m, const Outcome& o) {
     return s;
 }
 
+// The ratios a length not given leaves without a value: the axial ratio of
+// a member in compression without L_x or L_y, the moment ratio under M_x
+// without L_b, and then the interaction (the governing ratio of the checks
+// made leaves them out; the member then has no verdict).
+bool NoVerdict(const Member& m, int ratio) {
+    const bool axial = m.nz < 0 && !(m.lx > 0 && m.ly > 0), moment = m.mx != 0 && !(m.lb > 0);
+    if (ratio == ZEMUS_UAAG_RES::AXIAL_RATIO) return axial;
+    if (ratio == ZEMUS_UAAG_RES::MOMENT_RATIO) return moment;
+    if (ratio == ZEMUS_UAAG_RES::INTERACTION) return axial || moment;
+    return false;
+}
+
 // Every drawn member is checked or refused: a checked one gives finite,
 // positive strengths and finite, non-negative ratios; a refused one (a
 // part thicker than its product's range in Table 3.3-1) gives NaN ratios,
@@ -216,12 +229,20 @@ RC_GTEST_PROP(AluminiumMember, FiniteAndInRange, ()) {
         return;
     }
     for (int i : kStrengths) RC_ASSERT(FiniteNonNegative(o.at(i)) && o.at(i) > 0.0);
-    for (int i : kRatios) RC_ASSERT(FiniteNonNegative(o.at(i)));
+    for (int i : kRatios) {
+        const bool as = NoVerdict(m, i) ? std::isnan(o.at(i)) : FiniteNonNegative(o.at(i));
+        RC_ASSERT(as);
+    }
     for (int i = 0; i < o.res.arStress[0].GetSize(); ++i) {
         const ZEMUS_ALU_RES_STRESS& row = o.res.arStress[0][i];
         if (NoRule(row)) {
             RC_ASSERT(row.dValue[ZEMUS_ALU_RES_STRESS::CHECKED] == 0.0);
             RC_ASSERT((o.res.strNote[0].Find(L"shear along x not checked") >= 0) == (m.vx != 0.0));
+            continue;
+        }
+        if (row.dValue[ZEMUS_ALU_RES_STRESS::KIND] == 2 && NoVerdict(m, ZEMUS_UAAG_RES::INTERACTION)) {
+            RC_ASSERT(std::isnan(row.dValue[ZEMUS_ALU_RES_STRESS::RATIO]));  // the combined forces: no verdict
+            RC_ASSERT(row.dValue[ZEMUS_ALU_RES_STRESS::CHECKED] == 0.0);
             continue;
         }
         RC_ASSERT(FiniteNonNegative(row.dValue[ZEMUS_ALU_RES_STRESS::RATIO]));
@@ -290,6 +311,10 @@ RC_GTEST_PROP(AluminiumMember, MoreLoadNeverLowersARatio, ()) {
         for (int j : kRatios) {
             RC_LOG() << "k " << k << " ratio " << j << ": " << prev.at(j) << " -> " << r.at(j) << " eq "
                      << prev.res.nInteractionEq << " -> " << r.res.nInteractionEq << std::endl;
+            if (std::isnan(r.at(j)) || std::isnan(prev.at(j))) {  // a length the load needs is not given
+                RC_ASSERT(std::isnan(r.at(j)) && (i == 1 || std::isnan(prev.at(j))) && NoVerdict(m, j));
+                continue;
+            }
             RC_ASSERT(r.at(j) >= prev.at(j) * (1 - 1e-12));
             const bool combined = j == ZEMUS_UAAG_RES::INTERACTION || j == ZEMUS_UAAG_RES::GOVERNING;
             if (!combined || r.res.nInteractionEq == one.res.nInteractionEq)
@@ -430,7 +455,7 @@ RC_GTEST_PROP(AluminiumMember, ResultsAreContinuous, ()) {
         };
         const auto q = [&](double v) {
             const Outcome o = with(v);
-            return o.ok ? Value(o.at(i)) : std::nullopt;
+            return o.ok && !std::isnan(o.at(i)) ? Value(o.at(i)) : std::nullopt;  // NaN: no verdict
         };
         const auto step = FindStep(q, regime, lo, hi);
         if (step && step->Refused()) continue;  // a refused plate inside the segment (Table 3.3-1 range)
@@ -515,12 +540,103 @@ RC_GTEST_PROP(AluminiumMember, ReportStatesTheCheck, ()) {
     for (const auto& row : rows) {
         const auto cell = CellAfter(parts, row.first);
         RC_LOG() << row.first << ": report " << cell.second << ", check " << o.at(row.second) << std::endl;
-        RC_ASSERT(cell.first == o.ok);
-        if (o.ok) RC_ASSERT(Near(std::stod(cell.second), o.at(row.second), 1e-12));
+        const bool number = o.ok && !std::isnan(o.at(row.second));  // NaN: no verdict, no number
+        RC_ASSERT(cell.first == number);
+        if (number) RC_ASSERT(Near(std::stod(cell.second), o.at(row.second), 1e-12));
     }
     const auto verdict = CellAfter(parts, "Verdict");
     RC_ASSERT((verdict.second == "OK") == o.res.Passes());
     RC_ASSERT((verdict.second.rfind("no verdict on the member: ", 0) == 0) == (o.ok && !o.res.strNote[1].IsEmpty()));
+}
+
+// ------------------------------------------------------------ silent inputs
+// The law of silent inputs (silent_inputs.h) on the aluminium member check:
+// each optional value of a load combination a host may leave at 0 ("not
+// given") gives a verdict at least as severe as every plausible value of it,
+// or none: C_mx and C_my of 4.1.1 (0.2 to 1.0, read as 1.0), C_b of 4.9
+// (1.0 up, read as 1.0) and a length of 0 (any length, 0.5 to 20 m: the
+// checks it governs give no verdict). m of 3.4.18 is no silent input: the
+// check takes doubly symmetric I sections only, whose web's m is 0.65
+// (C_o/C_c = -1), the value 0 reads. k of 0 reads as 1.0: see
+// docs/engine/silent-inputs.md.
+zem_props::Verdicts SilentVerdicts(const Member& m) {
+    const Outcome o = Check(m);
+    if (!o.ok) {
+        const std::wstring note = o.res.strNote[0].str();
+        std::string why;
+        for (wchar_t c : note) why += c < 128 ? static_cast<char>(c) : '?';
+        return zem_props::Verdicts::Refused(why);
+    }
+    zem_props::Verdicts v;
+    // each limit state the check made, by its name; one not made has no verdict
+    for (int i = 0; i < o.res.arStress[0].GetSize(); ++i) {
+        const ZEMUS_ALU_RES_STRESS& row = o.res.arStress[0][i];
+        const std::wstring name = row.strName.str();
+        const double r = row.dValue[ZEMUS_ALU_RES_STRESS::RATIO];
+        const bool checked = row.dValue[ZEMUS_ALU_RES_STRESS::CHECKED] != 0.0;
+        v.Set(std::string(name.begin(), name.end()), checked && !std::isnan(r) ? std::optional<double>(r) : std::nullopt);
+    }
+    const auto ratio = [](double r) { return std::isnan(r) ? std::optional<double>() : std::optional<double>(r); };
+    v.Set("axial ratio", ratio(o.at(ZEMUS_UAAG_RES::AXIAL_RATIO)));
+    v.Set("moment ratio", ratio(o.at(ZEMUS_UAAG_RES::MOMENT_RATIO)));
+    v.Set("interaction", ratio(o.at(ZEMUS_UAAG_RES::INTERACTION)));
+    // the member's verdict: none where a check it needs was not made
+    v.Set("governing", o.res.strNote[1].IsEmpty() ? ratio(o.at(ZEMUS_UAAG_RES::GOVERNING)) : std::nullopt);
+    return v;
+}
+
+std::vector<zem_props::Sample> SilentSamples(const Member& m,
+                                             const std::vector<std::pair<std::string, std::function<void(Member&)>>>& set) {
+    std::vector<zem_props::Sample> out;
+    for (const auto& [label, apply] : set) {
+        Member s = m;
+        apply(s);
+        out.push_back({label, SilentVerdicts(s)});
+    }
+    return out;
+}
+
+RC_GTEST_PROP(SilentInputs, AluminiumMember, ()) {
+    Member m = *GenMember();
+    m.lx = *Real(500, 12000), m.ly = *Real(500, 12000), m.lb = *Real(500, 12000);
+    m.kx = *Real(0.5, 1.0), m.ky = *Real(0.5, 1.0);
+    m.cmx = *Real(0.2, 1.0), m.cmy = *Real(0.2, 1.0), m.cb = *Real(1.0, 3.0), m.m = 0.0;
+    RC_PRE(Check(m).ok);
+    const double lengths[] = {500.0, 1000.0, 2000.0, 4000.0, 8000.0, 12000.0, 20000.0};
+    zem_props::AssertSilentInputs({
+        {"C_mx, C_my",
+         [&] {
+             Member none = m;
+             none.cmx = none.cmy = 0.0;
+             std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
+             for (double c : {0.2, 0.6, 0.85, 1.0})
+                 set.push_back({"C_m " + std::to_string(c), [c](Member& s) { s.cmx = s.cmy = c; }});
+             return zem_props::SilentBreach("C_mx, C_my", SilentVerdicts(none), SilentSamples(none, set));
+         }},
+        {"C_b",
+         [&] {
+             Member none = m;
+             none.cb = 0.0;
+             std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
+             for (double cb : {1.0, 1.14, 1.67, 2.27, 3.0})
+                 set.push_back({"C_b " + std::to_string(cb), [cb](Member& s) { s.cb = cb; }});
+             return zem_props::SilentBreach("C_b", SilentVerdicts(none), SilentSamples(none, set));
+         }},
+        {"a length",
+         [&] {
+             const int which = *rc::gen::inRange(0, 3);
+             Member none = m;
+             double* own[] = {&none.lx, &none.ly, &none.lb};
+             *own[which] = 0.0;
+             std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
+             for (double l : lengths)
+                 set.push_back({std::to_string(l) + " mm", [l, which](Member& s) {
+                                    double* at[] = {&s.lx, &s.ly, &s.lb};
+                                    *at[which] = l;
+                                }});
+             return zem_props::SilentBreach("a length", SilentVerdicts(none), SilentSamples(none, set));
+         }},
+    });
 }
 
 }  // namespace props_alu

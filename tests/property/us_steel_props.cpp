@@ -2,6 +2,7 @@
 // Calc_Steel over it) on random doubly symmetric I sections: the laws of
 // every resistance and ratio over the whole range of plausible members.
 #include "laws.h"
+#include "silent_inputs.h"
 #include "section_database.h"
 
 #include "base/matl_db.h"
@@ -707,6 +708,97 @@ RC_GTEST_PROP(UsSteelMember, AxialItemTakesFyAtTheThickestPart, ()) {
     RC_ASSERT(values.size() == 2u);
     RC_LOG() << "phi Pn " << values[1] << ", Fy " << g->fy[step] << " at " << thickest << " mm" << std::endl;
     RC_ASSERT(Near(values[1], std::min(0.9 * g->fy[step], 0.75 * g->fu[step]) * 1.0e4, 1e-12));
+}
+
+// ------------------------------------------------------------ silent inputs
+// The law of silent inputs (silent_inputs.h) on the member check: each
+// optional value of ZEMUS_USSG a host may leave at 0 ("not given") gives a
+// verdict at least as severe as every plausible value of it, or none.
+// - C_b 0: C_b of F1 ranges from 1.0 (uniform moment) up: read as 1.0.
+// - K 0: the direct analysis method (C3) takes K = 1.0 unless a smaller
+//   value is justified, so the plausible factors of a member whose K is not
+//   given are 0.5 to 1.0 (a larger K belongs to the effective length method
+//   of Appendix 7, which the host would state).
+// - the making of a section by dimensions: rolled or built-up.
+// - one length of 0 beside lengths given: any length; no verdict.
+// Lengths all 0 are the host's request for the section alone (README,
+// docs/exports.md: the verdict says member buckling was not checked).
+zem_props::Verdicts SilentVerdicts(const Member& m) {
+    const Outcome o = Check(m);
+    if (!o.ok) {
+        const std::wstring note = o.res.strNote.str();
+        std::string why;
+        for (wchar_t c : note) why += c < 128 ? static_cast<char>(c) : '?';
+        return zem_props::Verdicts::Refused(why);
+    }
+    zem_props::Verdicts v;
+    const auto ratio = [](double r) { return std::isnan(r) ? std::optional<double>() : std::optional<double>(r); };
+    v.Set("axial (E3, D2)", ratio(o.res.GetAxialRatio()));
+    v.Set("flexure x (F2)", ratio(o.res.momentX.dAxisRatio));
+    v.Set("flexure y (F6)", ratio(o.res.momentY.dAxisRatio));
+    v.Set("shear (G)", ratio(o.res.GetShearRatio()));
+    // H1-1 turns from (H1-1b) to (H1-1a) at Pr/Pc = 0.2, where the two
+    // agree only at 1.0: a larger Pc may raise a value above 1 (a member
+    // failing either way), never one at or below it. The verdict is judged.
+    const double h = o.res.GetInteractionRatio();
+    v.Set("H1-1", ratio(std::isnan(h) ? h : std::min(h, 1.0)));
+    return v;
+}
+
+std::vector<zem_props::Sample> SilentSamples(const Member& m,
+                                             const std::vector<std::pair<std::string, std::function<void(Member&)>>>& set) {
+    std::vector<zem_props::Sample> out;
+    for (const auto& [label, apply] : set) {
+        Member s = m;
+        apply(s);
+        out.push_back({label, SilentVerdicts(s)});
+    }
+    return out;
+}
+
+RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
+    Member m = *GenMember();
+    m.lx = *Real(500, 15000), m.ly = *Real(500, 15000), m.lb = *Real(500, 15000);
+    m.kx = *Real(0.5, 1.0), m.ky = *Real(0.5, 1.0), m.cb = *Real(1.0, 3.0);
+    m.fz = -std::fabs(m.fz) * 0.5;
+    RC_PRE(Check(m).ok);
+    zem_props::AssertSilentInputs({
+        {"C_b",
+         [&] {
+             Member none = m;
+             none.cb = 0.0;
+             std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
+             for (double cb : {1.0, 1.14, 1.67, 2.27, 3.0})
+                 set.push_back({"C_b " + std::to_string(cb), [cb](Member& s) { s.cb = cb; }});
+             return zem_props::SilentBreach("C_b", SilentVerdicts(none), SilentSamples(none, set));
+         }},
+        {"effective-length factors of 0",
+         [&] {
+             Member none = m;
+             none.kx = none.ky = 0.0;
+             std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
+             for (double k : {0.5, 0.7, 0.85, 1.0})
+                 set.push_back({"K " + std::to_string(k), [k](Member& s) { s.kx = s.ky = k; }});
+             return zem_props::SilentBreach("effective-length factors of 0", SilentVerdicts(none),
+                                            SilentSamples(none, set));
+         }},
+        {"making",
+         [&] {
+             Member none = m;
+             none.making = ZEMSTL_SECTION::MAKING_NOT_GIVEN;
+             return zem_props::SilentBreach(
+                 "making", SilentVerdicts(none),
+                 SilentSamples(none, {{"rolled", [](Member& s) { s.making = ZEMSTL_SECTION::MAKING_ROLLED; }},
+                                      {"built-up", [](Member& s) { s.making = ZEMSTL_SECTION::MAKING_BUILT_UP; }}}));
+         }},
+        {"one length",
+         [&] {
+             Member none = m;
+             double* lengths[] = {&none.lx, &none.ly, &none.lb};
+             *lengths[*rc::gen::inRange(0, 3)] = 0.0;
+             return zem_props::SilentMustRefuse("one length", SilentVerdicts(none));
+         }},
+    });
 }
 
 }  // namespace props_us_steel

@@ -208,10 +208,12 @@ TEST(AluminumCheck, StockyColumnByHand) {
     EXPECT_NEAR(r.sect.A, 8192.0, 1e-9);
     const double weighted = (28.65 * 5200 + 17.39 * 2992) / 8192 * kKsi;
     EXPECT_NEAR(r.phiPn / 8192.0, weighted, weighted * 0.003);
-    EXPECT_NEAR(r.axialRatio, 1.0e6 / r.phiPn, 1e-12);
-    EXPECT_NE(r.interactionEq, 3);  // Pu/φPn > 0.15: 4.1.1-1 and -2 (equal without lengths)
-    EXPECT_NEAR(r.governing, r.axialRatio, 1e-12);
+    // without its lengths the column gets no axial verdict: its local
+    // strength alone is the favourable end of every length
+    EXPECT_TRUE(std::isnan(r.axialRatio));
+    EXPECT_EQ(r.governing, 0.0);  // no check made has a ratio
     EXPECT_NE(r.note.find(L"member buckling not checked"), std::wstring::npos);
+    EXPECT_FALSE(r.noVerdict.empty());
 
     // Tension: φTn = min(0.95·35, 0.85·38) ksi · A = 32.3 ksi · 8192 mm².
     in.Nz = 1.0e6;
@@ -244,7 +246,16 @@ TEST(AluminumCheck, ALengthLeftAtZeroGivesNoMemberBucklingVerdict) {
     const auto interaction = std::find_if(r.states.begin(), r.states.end(), [](const AluLimitState& s) { return s.kind == 2; });
     ASSERT_NE(interaction, r.states.end());
     EXPECT_FALSE(interaction->checked);
-    EXPECT_EQ(r.governing, std::max({r.axialRatio, r.momentRatio, r.shearRatio}));
+    // the axial ratio (Ly), the moment ratio (Lb) and the interaction have
+    // no value (the section alone was a pass at the favourable end of every
+    // length); the shear, which no length governs, keeps its own and is the
+    // checks made's governing ratio; the member has no verdict
+    EXPECT_TRUE(std::isnan(r.axialRatio));
+    EXPECT_TRUE(std::isnan(r.momentRatio));
+    EXPECT_TRUE(std::isnan(r.interaction));
+    EXPECT_TRUE(std::isfinite(r.shearRatio));
+    EXPECT_EQ(r.governing, r.shearRatio);
+    EXPECT_FALSE(r.noVerdict.empty());
 
     // Given, both lengths buckle the member and the interaction has a verdict.
     in.Ly = 4000, in.Lb = 4000;
@@ -460,6 +471,7 @@ TEST(AluminumCheck, SmallAxialForceTakesTheLesserOf411) {
     in.d = 60; in.bf = 30; in.tw = 6.75; in.tf = 5.8125;
     in.matl = {20 * kKsi, 17 * kKsi, 14 * kKsi, 12 * kKsi, 14 * kKsi, 5 * kKsi, 5 * kKsi, 10100 * kKsi, false};
     in.Lx = in.Ly = 237.324; in.kx = 0.5; in.ky = 0.53921;
+    in.Lb = 237.324;  // held as long as it is: M_x needs L_b for a verdict
     in.Cmx = in.Cmy = 0.2; in.Cb = 1;
     const double forces[] = {-324135, -5799169.6875, -837000};
     in.Nz = forces[0], in.Mx = forces[1], in.My = forces[2];

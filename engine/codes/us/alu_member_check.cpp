@@ -328,7 +328,9 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
         ElementStress e{0, 0, r.phiPn / s.A};
         AluLimitState st = State(L"Axial compression", L"3.4.7, 4.7.2, 4.7.4",
                                  L"φPn = min(φcc·Fc, (ΣφFi·Ai)/A, 4.7.4)·A", klr, e, Pu < 0 ? -Pu : 0.0, r.phiPn);
-        st.checked = Pu < 0;
+        // without both lengths φPn would be the section's alone, the
+        // favourable end of every length: no verdict
+        st.checked = Pu < 0 && r.memberBuckling;
         r.states.push_back(st);
     }
 
@@ -407,8 +409,11 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
     }
 
     // Ratios.
-    r.axialRatio = Pu >= 0 ? SafeRatio(Pu, r.phiTn) : SafeRatio(Pu, r.phiPn);
-    const double rx = SafeRatio(Mux, r.phiMnx), ry = SafeRatio(Muy, r.phiMny);
+    // A ratio whose strength a length not given governs has no value: read
+    // as 0 the length would give the section's strength, the favourable end
+    // of every length (compression without Lx or Ly; M_x without Lb).
+    r.axialRatio = Pu >= 0 ? SafeRatio(Pu, r.phiTn) : r.memberBuckling ? SafeRatio(Pu, r.phiPn) : kNaN;
+    const double rx = Mux != 0.0 && !(in.Lb > 0) ? kNaN : SafeRatio(Mux, r.phiMnx), ry = SafeRatio(Muy, r.phiMny);
     r.momentRatio = rx + ry;
     r.shearRatio = SafeRatio(Vuy, r.phiVny);  // the web's; shear along x has no verdict
 
@@ -446,13 +451,17 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
                          L"(the forces ÷ r reach 1.0), Pu/φPn0 + Mux/φMnx + Muy/φMny) ≤ 1.0; "
                          L"where Pu/φPn ≤ 0.15, Pu/φPn + Mux/φMnx + Muy/φMny if less";
         }
+        if (!missing.empty()) r.interaction = kNaN;  // its length not given: no verdict
         st.ratio = r.interaction;
         st.checked = missing.empty();
         r.states.push_back(st);
     }
-    // The verdict of the checks made: the interaction counts where it had
-    // the lengths its forces need.
-    r.governing = std::max({r.axialRatio, r.momentRatio, r.shearRatio, missing.empty() ? r.interaction : 0.0});
+    // The verdict of the checks made: a ratio a length not given leaves
+    // without a value does not count (the member itself gets no verdict
+    // then, noVerdict below).
+    r.governing = 0.0;
+    for (double v : {r.axialRatio, r.momentRatio, r.shearRatio, r.interaction})
+        if (!std::isnan(v)) r.governing = std::max(r.governing, v);
     r.completed = true;
     if (!missing.empty()) {
         r.note = L"member buckling not checked: no length given (" + missing +
