@@ -288,6 +288,29 @@ TEST(EN1993OpenSections, AnAngleIsClassedByItsLongerLegWhicheverStandsUp) {
     }
 }
 
+// Table 5.2 sheet 3 gives the class 3 limits of an angle whose section is
+// in compression; under a compression with moments it does not say whether
+// they hold, and the safe side takes them: L 49 x 4.43 S275 ((b + h)/2t
+// 11.061 > 11.5 eps = 10.631) under N -30.7 kN with M_y -0.55 and M_z 0.33
+// kN m, whose legs the moments make class 1 by sheet 2, is class 4 (it read
+// class 1, the linear (6.2) about 1.06). By hand (python, plates only): its
+// legs are wholly effective (lambda_p 0.6425 < 0.748 under compression, and
+// k_sigma >= 0.43 bent), A 414.515 mm2, W_el by unsymmetric bending
+// 2087.757 mm3 about either leg axis: (6.44) 30.7e3/(414.515 275) +
+// (0.55e6 + 0.33e6)/(2087.757 275) = 1.802064. The same moments with no
+// compression (or a tension) leave the legs' own class.
+TEST(EN1993OpenSections, AnAngleFailingSheet3IsClass4UnderCompressionWithMoments) {
+    const SOpen l(zem::lib::SECT_KIND_L, {49.0, 49.0, 4.43, 4.43}, kRolled, 275.0, -30.7e3, -0.55e6, 0.33e6, 0.0, 0.0);
+    const CStlMemberCheckEN1993 c = l.Check();
+    EXPECT_EQ(4, c.nClass);
+    EXPECT_EQ(4, c.nClassN);
+    EXPECT_NEAR(1.802064, c.dCriterion, 1e-6);
+    for (const double n : {0.0, 30.7e3}) {
+        const SOpen b(zem::lib::SECT_KIND_L, {49.0, 49.0, 4.43, 4.43}, kRolled, 275.0, n, -0.55e6, 0.33e6, 0.0, 0.0);
+        EXPECT_LT(b.Check().nClass, 4) << n;
+    }
+}
+
 // A class 4 single angle under compression alone carries N_Ed e_N about its
 // legs (Table 6.7): 6.3.3 has no rule for it, restrained laterally or not.
 // L 90 x 90 x 5 S460 (legs c/t 17 > 14 eps) under 80.19 kN.

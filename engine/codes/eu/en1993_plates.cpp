@@ -665,9 +665,16 @@ CSectionClass ClassifyPlateModel(const CPlateModel& model, double dFy, double dN
             if (parts[i].nClass > sc.aPart[i].nClass) sc.aPart[i] = parts[i];
     }
     for (const CPartClass& pc : sc.aPart) sc.nClass = std::max(sc.nClass, pc.nClass);
-    // Table 5.2 sheet 3: angles in compression
-    if (model.eKind == enPlateModelKind::Angle && sc.nClass >= 3 && dN < 0.0)
-        sc.nClass = std::max(sc.nClass, ClassOfAngle(model.dLegH, model.dLegB, model.dLegT, eps));
+    // Table 5.2 sheet 3: angles, the class 3 limits of a section in
+    // compression (classes 1 and 2 by the legs' own, sheet 2). Under a
+    // compression with moments the sheet does not say whether they hold:
+    // on the safe side they do, so an angle that fails them under
+    // compression is class 4 whatever class its legs take under the
+    // moments (L 49 x 4.43 S275, N -30.7 kN, M_y -0.55, M_z 0.33 kN m:
+    // the legs class 1 by sheet 2, (b + h)/2t 11.07 > 11.5 eps = 10.63)
+    if (model.eKind == enPlateModelKind::Angle && dN < 0.0 &&
+        ClassOfAngle(model.dLegH, model.dLegB, model.dLegT, eps) == 4)
+        sc.nClass = 4;
     return sc;
 }
 
