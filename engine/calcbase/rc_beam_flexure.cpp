@@ -122,6 +122,11 @@ const zem::def::TMainRebarBeam* OuterRow(const std::vector<zem::def::TMainRebarB
     return outer;
 }
 
+const zem::def::TMainRebarBeam* CrackControlRow(const zem::def::CRebarBeam& bars, zem::item::enZemResultItem item) {
+    const bool top = item == zem::item::BEND_NEG || item == zem::item::SMAX_CRACK_NEG;
+    return OuterRow(top ? bars.aTop : bars.aBot);
+}
+
 double RowBarSpacing(double b, const zem::def::TMainRebarBeam& row) {
     return row.nNum > 1 ? (b - 2.0 * row.dCc) / (row.nNum - 1) : 0.0;
 }

@@ -129,6 +129,10 @@ int BarsPerLayer(double centreWidth, double db, double clear);
 // spacing is that row's (ACI 318-19 24.3.2, KDS 14 20 50 4.2.3: the bars
 // closest to the tension face).
 const zem::def::TMainRebarBeam* OuterRow(const std::vector<zem::def::TMainRebarBeam>& rows);
+// The row crack control reads for a result item: the top face's outer row
+// for the negative-moment items (BEND_NEG, SMAX_CRACK_NEG: the top face in
+// tension), the bottom face's for any other; null without bars there.
+const zem::def::TMainRebarBeam* CrackControlRow(const zem::def::CRebarBeam& bars, zem::item::enZemResultItem item);
 // Centre spacing of a row's bars across a width b: (b − 2·cc)/(n − 1), 0
 // for one bar.
 double RowBarSpacing(double b, const zem::def::TMainRebarBeam& row);

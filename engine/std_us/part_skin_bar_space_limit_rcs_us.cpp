@@ -1,5 +1,6 @@
 #include "std_us/part_skin_bar_space_limit_rcs_us.h"
 
+#include "calcbase/rc_beam_flexure.h"
 #include "def/kinds_rebar.h"
 #include "def/zem_input.h"
 
@@ -8,15 +9,16 @@
 namespace std_us {
 
 double IPartSkinBarSpaceLimitRcsUS::GetMaxSpace(zem::item::enZemResultItem item) const {
-    double cc = 0.0;
-    GetInputClearCover(cc);
+    const zem::def::TMainRebarBeam* row = TensionRow(item);
+    // clear cover of the row: its distance from the face less half its bar
+    const double cc = row ? row->dCc - row->Main.Dia.GetRadius() : 0.0;
     const enTensStrengthCalcType type = TENS_STRENGTH_TWO_THIRDS_FY;
     return CalcSpaceLimit(item, GetSpace(item, Getfs(type, item), cc));
 }
 
-double IPartSkinBarSpaceLimitRcsUS::Getfs(const enTensStrengthCalcType& type, zem::item::enZemResultItem) const {
-    double fy = 0.0;
-    GetInputFy(fy);
+double IPartSkinBarSpaceLimitRcsUS::Getfs(const enTensStrengthCalcType& type, zem::item::enZemResultItem item) const {
+    const zem::def::TMainRebarBeam* row = TensionRow(item);
+    const double fy = row ? row->Main.Dia.Matl.dFy : 0.0;
     // ACI 318-14/-19 24.3.2.1: fs may be taken as (2/3)fy.
     return type == TENS_STRENGTH_TWO_THIRDS_FY ? fy * 2.0 / 3.0 : fy;
 }
@@ -26,15 +28,10 @@ double IPartSkinBarSpaceLimitRcsUS::CalcSpaceLimit(zem::item::enZemResultItem, c
     return *std::min_element(spaces.begin(), spaces.end());
 }
 
-bool IPartSkinBarSpaceLimitRcsUS::GetInputClearCover(double& cc) const {
+const zem::def::TMainRebarBeam* IPartSkinBarSpaceLimitRcsUS::TensionRow(zem::item::enZemResultItem item) const {
     const auto* beam = m_input.GetData<zem::def::CSectionRebarBeam>();
-    if (!beam) return false;
-    for (const auto& row : beam->GetRebar().aBot)
-        if (row.nNum > 0) {
-            cc = row.dCc - row.Main.Dia.GetRadius();
-            return true;
-        }
-    return false;
+    if (!beam) return nullptr;
+    return zem::calcbase::CrackControlRow(beam->GetRebar(), item);
 }
 
 std::vector<double> CrackControlSpacing(double k1, double k2, double kcr, double fs, double cc) {

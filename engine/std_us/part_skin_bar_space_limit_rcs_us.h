@@ -3,6 +3,7 @@
 // of ACI 318 (Table 24.3.2) and the codes that share its form (KDS, Thai,
 // Taiwan): s ≤ k1·(kcr/fs) − 2.5·cc and s ≤ k2·(kcr/fs).
 #include "core/part_rcs_factors.h"
+#include "def/rebar.h"
 #include "def/types.h"
 
 #include <vector>
@@ -18,10 +19,13 @@ enum enTensStrengthCalcType : int {
 
 class IPartSkinBarSpaceLimitRcsUS : public zem::core::CPartRcsBase {
 public:
-    // Largest skin-bar spacing for the input's beam: the limit with
-    // fs = (2/3)fy and cc the clear cover of the bottom main bars.
+    // Largest bar spacing for the input's beam at the item's tension face:
+    // the limit with fs = (2/3)fy and cc of the row nearest that face
+    // (TensionRow).
     virtual double GetMaxSpace(zem::item::enZemResultItem item) const;
-    // fs of the stress type from the input's main-bar yield strength.
+    // fs of the stress type from the yield strength of the row nearest the
+    // item's tension face (TensionRow: 24.3.2 names the bars closest to the
+    // tension face; KDS 14 20 50 4.2.3 likewise); 0 without bars there.
     double Getfs(const enTensStrengthCalcType& type, zem::item::enZemResultItem item) const;
     // The code's two spacing bounds for steel stress fs and clear cover cc.
     virtual std::vector<double> GetSpace(zem::item::enZemResultItem item, const double& fs, const double& cc) const = 0;
@@ -30,9 +34,10 @@ public:
 
 protected:
     using CPartRcsBase::CPartRcsBase;
-    // Clear cover of the tension bars: distance of the bottom main-bar row
-    // from the face, less half its bar diameter; false without beam bars.
-    bool GetInputClearCover(double& cc) const;
+    // The row of main bars nearest the tension face of the item
+    // (calcbase::CrackControlRow: the top face for the negative-moment
+    // items, the bottom face for any other); null without bars there.
+    const zem::def::TMainRebarBeam* TensionRow(zem::item::enZemResultItem item) const;
 };
 
 // Bounds of ACI 318-14/-19 Table 24.3.2 and of the codes that share its

@@ -159,7 +159,7 @@ double CSmaxCalculatorRcsUS::GetSmaxBeamCrack(const it::enZemResultItem& item) c
     const auto* beam = m_input.GetData<CSectionRebarBeam>();
     if (!skin || !beam) return 0.0;
     // the row nearest the tension face, as the beam checks read it
-    const auto* outer = zem::calcbase::OuterRow(item == it::BEND_NEG ? beam->GetRebar().aTop : beam->GetRebar().aBot);
+    const auto* outer = zem::calcbase::CrackControlRow(beam->GetRebar(), item);
     if (!outer) return 0.0;
     const double cc = outer->dCc - outer->Main.Dia.GetRadius();  // clear cover of the tension bars
     const double fs = skin->Getfs(TENS_STRENGTH_TWO_THIRDS_FY, item);

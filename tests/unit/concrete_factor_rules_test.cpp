@@ -204,10 +204,11 @@ TEST(ConcreteFactorRules, SkinBarSpacingBoundsAndExposure) {
     exposure->nExposure = 1;  // exposed: κcr 210, read at the next query: min(281.25 − 125, 225)
     EXPECT_NEAR(part.CalcSpaceLimit(item, part.GetSpace(item, 280.0, 50.0)), 156.25, 1e-12);
 
-    // The largest spacing uses (2/3)fy and the bottom bars' clear cover.
+    // The largest spacing uses (2/3)fy of the bottom row and its clear cover.
     auto* rebar = new def::CSectionRebarBeam();
     def::TMainRebarBeam row;
     row.Main.Dia.Geom.dDia = 20.0;
+    row.Main.Dia.Geom.dArea = 314.2;
     row.Main.Dia.Matl.dFy = 420.0;
     row.dCc = 60.0;
     row.nNum = 3;

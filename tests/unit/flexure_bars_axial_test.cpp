@@ -12,6 +12,7 @@
 #include "codes/us/aci318_19_rc_beam.h"
 #include "codes/us/aci318_19_rc_beam_design.h"
 #include "codes/us/aci318_19_rc_column.h"
+#include "core/calculator_helper.h"
 #include "def/estimate_result.h"
 #include "def/input_kinds.h"
 #include "def/result_items.h"
@@ -311,6 +312,42 @@ TEST(BeamLimits, CrackSpacingOfTheOuterRow) {
     ASSERT_TRUE(zem_us::aci318_19::BeamFlexure(kAciSI, input, true, f));
     EXPECT_NEAR(480.0, f.dSpacing, 1e-9);
     EXPECT_NEAR(280.75, f.dSpacingMax, 1e-9);
+}
+
+// Crack control takes fs = (2/3)fy of the bars of the row nearest the
+// tension face, each row its own steel (ACI 318-19 24.3.2.1, KDS 14 20 50
+// 4.2.3), at either face, whatever order the rows are given in. 600 wide,
+// fck 24, D25 rows at 110.4 mm (given first) and at 60 mm (cc 47.3) from
+// each face: bottom 400 and 500 MPa, top 500 and 600 MPa, indoors (κcr 280):
+//  sagging, fs = 333.33: ACI min(380·0.84 − 118.25, 300·0.84) = 200.95,
+//   KDS min(375·0.84 − 118.25, 252) = 196.75;
+//  hogging, fs = 400: ACI min(266 − 118.25, 210) = 147.75, KDS 144.25.
+// (The first bottom row's 400 MPa for both faces gave 280.75 and 275.5.)
+TEST(BeamLimits, CrackSpacingTakesTheOuterRowsOwnSteel) {
+    zem::RegisterDesignCodes();
+    CZemInput input;
+    FillBeam(input, 600.0, 500.0, 24.0, {{kD25, 2, 110.4, 400.0}, {kD25, 2, 60.0, 500.0}},
+             {{kD25, 2, 110.4, 500.0}, {kD25, 2, 60.0, 600.0}}, 100e6);
+    input.AddData(new CBarExposureCondition());  // indoors
+    const struct {
+        bool positive;
+        it::enZemResultItem item;
+        double aci, kds;
+    } faces[] = {{true, it::SMAX_CRACK_POS, 200.95, 196.75}, {false, it::SMAX_CRACK_NEG, 147.75, 144.25}};
+    for (const auto& k : faces) {
+        SCOPED_TRACE(k.positive ? "sagging" : "hogging");
+        zem_us::aci318_19::TBeamFlexure f;
+        std::string why;
+        ASSERT_TRUE(zem_us::aci318_19::BeamFlexure(kAciSI, input, k.positive, f, &why)) << why;
+        EXPECT_NEAR(k.aci, f.dSpacingMax, 1e-9);
+        CZemResult r;
+        ASSERT_TRUE(zem_kr::CRcBeamCalcKDS41_30_00_2018().CheckFlexure(input, k.positive, r));
+        EXPECT_NEAR(k.kds, Value(r, k.item, 1), 1e-9);
+        // the spacing calculator reads the same row
+        zem::core::CCalculatorHelper aci(kAciSI, input, nullptr), kds(kKds, input, nullptr);
+        EXPECT_NEAR(k.aci, aci.GetSmax()->GetSmaxBeamCrack(k.item), 1e-9);
+        EXPECT_NEAR(k.kds, kds.GetSmax()->GetSmaxBeamCrack(k.item), 1e-9);
+    }
 }
 
 // The KDS design picks no set its check fails: 600 × 500, fck 24, fy 400,
