@@ -172,6 +172,13 @@ void TPMSection::Extent(double cosT, double sinT, double& uMin, double& uMax) co
     }
 }
 
+void TakeLargerYieldStrain(double fyBar, double esBar, double& fy, double& es) {
+    if (!(fyBar > 0.0 && esBar > 0.0)) return;
+    // fyBar/esBar > fy/es, or the larger fy at an equal strain
+    const double more = fyBar * es - fy * esBar;
+    if (!(fy > 0.0 && es > 0.0) || more > 0.0 || (more == 0.0 && fyBar > fy)) fy = fyBar, es = esBar;
+}
+
 double TPMPoint::GetMn() const { return std::hypot(dMny, dMnz); }
 
 CPMInteraction::CPMInteraction(const TPMSection& section, TPhiRule phi, double phiCompression, double pnMaxFactor)
@@ -187,7 +194,14 @@ double CPMInteraction::GetPo() const {
     return m_s.dAlpha * m_s.dFc * (m_s.GetGrossArea() - ast) + m_s.GetSteelStrength();
 }
 
-double CPMInteraction::GetPhiPnMax() const { return m_dPhiC * m_dPnMaxFactor * GetPo(); }
+double CPMInteraction::GetPoOfPnMax() const {
+    if (!(m_s.dFyPnMax > 0.0)) return GetPo();
+    double steel = 0.0;
+    for (const auto& b : m_s.aBar) steel += std::min(m_s.FyOf(b), m_s.dFyPnMax) * b.dArea;
+    return m_s.dAlpha * m_s.dFc * (m_s.GetGrossArea() - m_s.GetSteelArea()) + steel;
+}
+
+double CPMInteraction::GetPhiPnMax() const { return m_dPhiC * m_dPnMaxFactor * GetPoOfPnMax(); }
 
 double CPMInteraction::GetPnt() const { return -m_s.GetSteelStrength(); }
 
@@ -197,10 +211,10 @@ void CPMInteraction::ExtremeBar(double ct, double st, double uMax, double& dt, d
     dt = uMax - uBarMin;
     // the bars at the extreme depth (to a micrometre of a metre's section)
     const double near = 1e-9 * std::max(std::fabs(uMax), std::fabs(uBarMin)) + 1e-12;
-    fy = 0.0, es = m_s.dEs;
+    fy = 0.0, es = 0.0;
     for (const auto& b : m_s.aBar)
-        if (b.dY * ct + b.dZ * st <= uBarMin + near && m_s.FyOf(b) > fy) fy = m_s.FyOf(b), es = m_s.EsOf(b);
-    if (!(fy > 0.0)) fy = m_s.dFy;
+        if (b.dY * ct + b.dZ * st <= uBarMin + near) TakeLargerYieldStrain(m_s.FyOf(b), m_s.EsOf(b), fy, es);
+    if (!(fy > 0.0 && es > 0.0)) fy = m_s.dFy, es = m_s.dEs;
 }
 
 TPMPoint CPMInteraction::Solve(double c, double theta) const {
@@ -220,6 +234,10 @@ TPMPoint CPMInteraction::Solve(double c, double theta) const {
             p.dMny += f * b.dZ;
             p.dMnz += f * b.dY;
         }
+        // every bar in tension: the largest εty of them all (21.2.2)
+        double fy = 0.0, es = 0.0;
+        for (const auto& b : m_s.aBar) TakeLargerYieldStrain(m_s.FyOf(b), m_s.EsOf(b), fy, es);
+        if (fy > 0.0) fyT = fy, esT = es;
         p.dEpsT = std::numeric_limits<double>::infinity();
         p.dPhi = m_phi(1.0, fyT, esT);
         return p;
@@ -233,9 +251,14 @@ TPMPoint CPMInteraction::Solve(double c, double theta) const {
     p.dMny = fc * qz;
     p.dMnz = fc * qy;
     const double uNa = uMax - c;
+    // εty of φ (ACI 318-19 21.2.2; KDS 14 20 20 the same way): the largest
+    // fy/Es of the bars in tension, the extreme bar's where none is (the
+    // section then compression-controlled whatever the steel)
+    double fyTension = 0.0, esTension = 0.0;
     for (const auto& b : m_s.aBar) {
         const double u = b.dY * ct + b.dZ * st;
         const double eps = m_s.dEcu * (u - uNa) / c;
+        if (eps < 0.0) TakeLargerYieldStrain(m_s.FyOf(b), m_s.EsOf(b), fyTension, esTension);
         const double fy = m_s.FyOf(b);
         double fs = std::max(-fy, std::min(fy, m_s.EsOf(b) * eps));
         fs -= fc * zem::lib::DisplacedShare(u - u0, b.dArea);  // concrete the bar displaces inside the block
@@ -244,6 +267,7 @@ TPMPoint CPMInteraction::Solve(double c, double theta) const {
         p.dMny += f * b.dZ;
         p.dMnz += f * b.dY;
     }
+    if (fyTension > 0.0) fyT = fyTension, esT = esTension;
     p.dEpsT = m_s.dEcu * (p.dDt - c) / c;
     p.dPhi = m_phi(p.dEpsT, fyT, esT);
     return p;
@@ -635,7 +659,13 @@ bool BuildColumnPMSection(const zem::def::CZemInput& input, TPMSection& out, std
     if (!rc || rc->GetRebar().aMain.empty()) return fail("no column reinforcement");
     const zem::lib::IAlignedShape* s = input.GetData<zem::def::CSectionShape>()->GetShape()->GetIShape();
     // every bar carries its own set's fy and Es; the section's are the first
-    // set's (for bars that give none)
+    // set's (for bars that give none). A set of bars without its fy or Es (0,
+    // not given) has no strength to read: no other set's stands in for it.
+    for (const auto& set : rc->GetRebar().aMain) {
+        if (!(set.Dia.GetArea() > 0.0) || set.GetNumBars() <= 0) continue;
+        if (!(set.Dia.Matl.dFy > 0.0)) return fail("a bar without its yield strength (fy 0)");
+        if (!(set.Dia.Matl.dEs > 0.0)) return fail("a bar without its modulus (Es 0)");
+    }
     const auto& first = rc->GetRebar().aMain.front().Dia.Matl;
     out.dFy = first.dFy;
     out.dEs = first.dEs;

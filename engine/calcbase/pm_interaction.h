@@ -37,6 +37,11 @@ struct TPMBar {
     double dFy = 0.0, dEs = 0.0;
 };
 
+// Keeps in (fy, es) the steel of the larger yield strain εty = fy/Es of
+// itself and a bar's (fyBar, esBar), at an equal strain the larger fy; a
+// steel without fy or Es is passed over, an empty (fy, es) takes the bar's.
+void TakeLargerYieldStrain(double fyBar, double esBar, double& fy, double& es);
+
 struct TPMSection {
     std::vector<TPMRegion> aRegion;
     std::vector<TPMBar> aBar;
@@ -46,6 +51,9 @@ struct TPMSection {
     double dAlpha = 0.85; // block stress over fc'
     double dBeta1 = 0.85; // block depth over c
     double dEcu = 0.003;  // crushing strain
+    // The largest fy Po takes in Pn,max (ACI 318-19 22.4.2.1: 550 MPa,
+    // 80 000 psi); 0: each bar's own.
+    double dFyPnMax = 0.0;
 
     double GetGrossArea() const;
     double GetSteelArea() const;
@@ -93,7 +101,11 @@ public:
     // ACI 318-19 22.4.2.2: Po = α·fc'(Ag − Ast) + fy·Ast, each bar at its
     // own fy.
     double GetPo() const;
-    // ACI 318-19 22.4.2.1, Table 21.2.2: φPn,max = φ·(Pn,max/Po)·Po.
+    // Po as Pn,max takes it: each bar's fy at most the section's dFyPnMax
+    // (ACI 318-19 22.4.2.1).
+    double GetPoOfPnMax() const;
+    // ACI 318-19 22.4.2.1, Table 21.2.2: φPn,max = φ·(Pn,max/Po)·Po, Po of
+    // GetPoOfPnMax.
     double GetPhiPnMax() const;
     // Pure tension: −fy·Ast (22.4.3), each bar at its own fy.
     double GetPnt() const;
@@ -125,8 +137,8 @@ public:
 
 private:
     // The extreme tension bar for compression toward (ct, st) with the
-    // compression face at uMax: its depth, and of the bars there the largest
-    // fy with its modulus.
+    // compression face at uMax: its depth, and of the bars there the steel
+    // of the largest εty = fy/Es (TakeLargerYieldStrain).
     void ExtremeBar(double ct, double st, double uMax, double& dt, double& fy, double& es) const;
     TPMSection m_s;
     TPhiRule m_phi;

@@ -42,6 +42,17 @@ bool Fail(std::string* why, const char* w) {
     if (why) *why = w;
     return false;
 }
+
+// Every bar has a steel to read (its own, or the section's for bars that
+// give none): fy and Es of 0 are no strength.
+bool EveryBarHasSteel(const TPMSection& s, std::string* why) {
+    for (const TPMBar& b : s.aBar) {
+        if (!(b.dArea > 0.0)) continue;
+        if (!(s.FyOf(b) > 0.0)) return Fail(why, "a bar without its yield strength (fy 0)");
+        if (!(s.EsOf(b) > 0.0)) return Fail(why, "a bar without its modulus (Es 0)");
+    }
+    return true;
+}
 }  // namespace
 
 std::unique_ptr<CPMInteraction> MakeColumnPM(enZemCode code, const CZemInput& input, std::string* why) {
@@ -52,6 +63,7 @@ std::unique_ptr<CPMInteraction> MakeColumnPM(enZemCode code, const CZemInput& in
 
 std::unique_ptr<CPMInteraction> MakeSectionPM(enZemCode code, const CZemInput& input, TPMSection s,
                                               std::string* why) {
+    if (!EveryBarHasSteel(s, why)) return nullptr;
     zem::core::CZemPartHelper helper(code, input, nullptr);
     const auto* alpha = helper.GetEffectiveStrengthFactor();
     const auto* beta = helper.GetEffectiveHeightCompZoneFactor();
@@ -70,6 +82,9 @@ std::unique_ptr<CPMInteraction> MakeSectionPM(enZemCode code, const CZemInput& i
     // torsion bars are held to theirs
     for (TPMBar& b : s.aBar) b.dFy = material->GetDesignfy(s.FyOf(b), it::ITEM_TYPE_AXIAL), b.dEs = s.EsOf(b);
     s.dFy = material->GetDesignfy(s.dFy, it::ITEM_TYPE_AXIAL);
+    // Po of Pn,max at the code's own limit where it sets one (ACI 318-19
+    // 22.4.2.1)
+    s.dFyPnMax = material->GetPnMaxfyLim();
     // φ by the net tensile strain (ACI 318-19 21.2.2, KDS 14 20 10 4.2.3)
     // with εty and the tension-controlled limit of the extreme tension bar's
     // steel; the part reads the input's hoop type, so it is asked now, for
@@ -101,7 +116,7 @@ std::unique_ptr<CPMInteraction> MakeSectionPM(enZemCode code, const CZemInput& i
 std::unique_ptr<CPMInteraction> MakeProbableColumnPM(enZemCode code, const CZemInput& input, double factor,
                                                      std::string* why) {
     TPMSection s;
-    if (!BuildColumnPMSection(input, s, why)) return nullptr;
+    if (!BuildColumnPMSection(input, s, why) || !EveryBarHasSteel(s, why)) return nullptr;
     zem::core::CZemPartHelper helper(code, input, nullptr);
     const auto* alpha = helper.GetEffectiveStrengthFactor();
     const auto* beta = helper.GetEffectiveHeightCompZoneFactor();
@@ -128,6 +143,8 @@ TColumnDemand GetColumnDemand(const CZemInput& input) {
     return d;
 }
 
+int LeastColumnBars(bool spiral) { return spiral ? 6 : 4; }
+
 bool CheckColumnPM(enZemCode code, const CZemInput& input, double rhoMin, double rhoMax, CZemResult& result,
                    std::string* why, const TColumnDemand* demand) {
     // without the design forces any force may act: no verdict
@@ -143,6 +160,11 @@ bool CheckColumnPM(enZemCode code, const CZemInput& input, double rhoMin, double
     result.SetValues(it::MOMENT_COLUMN, {std::hypot(d.dMuy, d.dMuz), cap.GetMn()});
     result.SetValues(it::PNMAX_COLUMN, {pm->GetPhiPnMax()});
     result.SetValues(it::RHO_COLUMN, {s.GetSteelArea() / s.GetGrossArea(), rhoMin, rhoMax});
+    const auto* hoop = input.GetData<CShearHoopType>();
+    const int bars = static_cast<int>(std::count_if(s.aBar.begin(), s.aBar.end(),
+                                                    [](const TPMBar& b) { return b.dArea > 0.0; }));
+    result.SetValues(it::BARS_COLUMN, {static_cast<double>(LeastColumnBars(hoop && hoop->nType == 2)),
+                                       static_cast<double>(bars)});
     return true;
 }
 

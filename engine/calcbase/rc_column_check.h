@@ -41,8 +41,17 @@ struct TColumnDemand {
 };
 TColumnDemand GetColumnDemand(const zem::def::CZemInput& input);
 
+// Least number of longitudinal bars of a column (ACI 318-19 and 318-14
+// 10.7.3.1, 318-11 and 318-08 10.9.2; KDS 14 20 20 the same numbers, its
+// wording unverified): (b) 4 within rectangular or circular ties, (c) 6
+// enclosed by spirals (a column whose CShearHoopType says spiral; without
+// the record, ties, as φ reads it); (a) 3 within triangular ties is a tie
+// the input cannot describe, so 4 stands for every tie.
+int LeastColumnBars(bool spiral);
+
 // Axial-moment check into `result` (def/result_items.h: axial, moment
-// and ratio items of the column, Pn,max), with the code's ratio limits, on
+// and ratio items of the column, Pn,max, the count of bars against
+// LeastColumnBars), with the code's ratio limits, on
 // the demand given (the design moments of the slenderness rules,
 // std_us::CheckSlenderColumnPM), else on the input's first-order forces.
 bool CheckColumnPM(zem::def::enZemCode code, const zem::def::CZemInput& input, double rhoMin, double rhoMax,

@@ -101,6 +101,15 @@ bool WallPMSection(const zem::def::CZemInput& input, const CRebarWall* wall, TPM
         return false;
     }
     const zem::lib::IAlignedShape* s = input.GetData<zem::def::CSectionShape>()->GetShape()->GetIShape();
+    // the distributed and end bars each at their own steel; one without its
+    // fy or Es (0, not given) has no strength to read
+    for (const zem::def::TDia* dia : {&wall->Vertical.Dia, &wall->EndVertical.Dia}) {
+        if (!(dia->GetArea() > 0.0) || (dia == &wall->EndVertical.Dia && EndColumns(*wall) <= 0)) continue;
+        if (!(dia->Matl.dFy > 0.0) || !(dia->Matl.dEs > 0.0)) {
+            if (why) *why = dia->Matl.dFy > 0.0 ? "a bar without its modulus (Es 0)" : "a bar without its yield strength (fy 0)";
+            return false;
+        }
+    }
     out.dFy = wall->Vertical.Dia.Matl.dFy;
     out.dEs = wall->Vertical.Dia.Matl.dEs;
     out.aBar = PlaceWallBars(*wall, s->GetWidth(), s->GetHeight());

@@ -58,6 +58,16 @@ double TFlexureSection::CentroidDepth() const {
     return area > 0.0 ? moment / area : 0.0;
 }
 
+void TFlexureSection::TakeStrainLimitSteel() {
+    dFy = dEs = 0.0;
+    for (const TRow& row : aTension) {
+        // row.dFy/row.dEs > dFy/dEs, or the larger fy at an equal strain
+        const double more = row.dFy * dEs - dFy * row.dEs;
+        if (!(row.dEs > 0.0) || !(row.dFy > 0.0)) continue;
+        if (!(dEs > 0.0) || more > 0.0 || (more == 0.0 && row.dFy > dFy)) dFy = row.dFy, dEs = row.dEs;
+    }
+}
+
 double TFlexureSection::LeastTensionFy() const {
     double least = dFy;
     for (const TRow& r : aTension)
@@ -149,6 +159,14 @@ bool TFlexureSection::FromInput(const CZemInput& input, zem::item::EN_ZEM_SIGN_T
     if (out.dH <= 0.0) return Fail(why, "section without depth");
 
     const CRebarBeam& bars = rebar->GetRebar();
+    // a row of bars without its steel's fy or Es (0: not given) has no
+    // strength to read: no verdict, never the favourable value of another row
+    for (const auto* face : {&bars.aBot, &bars.aTop})
+        for (const TMainRebarBeam& r : *face) {
+            if (!(r.GetAs() > 0.0)) continue;
+            if (!(r.Main.Dia.Matl.dFy > 0.0)) return Fail(why, "a row of bars without its yield strength (fy 0)");
+            if (!(r.Main.Dia.Matl.dEs > 0.0)) return Fail(why, "a row of bars without its modulus (Es 0)");
+        }
     const auto& tension = positive ? bars.aBot : bars.aTop;
     const auto& compression = positive ? bars.aTop : bars.aBot;
     double cc = 0.0, ccMin = 0.0;
@@ -172,10 +190,7 @@ bool TFlexureSection::FromInput(const CZemInput& input, zem::item::EN_ZEM_SIGN_T
     };
     for (const TMainRebarBeam& r : tension)
         if (r.GetAs() > 0.0) addRow(out.aTension, r, out.dH - r.dCc);
-    // the strain limits' fy: the largest of the tension rows, its modulus
-    for (const TRow& row : out.aTension)
-        if (row.dFy > out.dFy) out.dFy = row.dFy, out.dEs = row.dEs;
-    if (!(out.dEs > 0.0)) out.dEs = out.aTension.front().dEs;
+    out.TakeStrainLimitSteel();
     out.dFc = concrete->Strength;
 
     const auto* option = input.GetData<CCheckOption>();
@@ -203,7 +218,7 @@ bool TFlexureSection::FromCheckInput(const CZemPartHelper& parts, const CZemInpu
     if (!material) return Fail(why, "the design code has no material part (its limit of fy)");
     for (auto* rows : {&out.aTension, &out.aCompression})
         for (TRow& r : *rows) r.dFy = material->GetDesignfy(r.dFy, zem::item::ITEM_TYPE_FLEXURE);
-    out.dFy = material->GetDesignfy(out.dFy, zem::item::ITEM_TYPE_FLEXURE);
+    out.TakeStrainLimitSteel();  // of the limited strengths
     // Pu, compression positive (the files give Fx tension-positive)
     if (const auto* force = input.GetData<CForce1D>()) out.dPu = -force->Fx;
     return true;

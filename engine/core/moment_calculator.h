@@ -53,8 +53,8 @@ struct TFlexureSection {
     std::vector<TRow> aCompression;
     // The yield strength and modulus the strain limits read (εty of ACI
     // 318-19 21.2.2 and 9.3.3.1, KDS 14 20 20 4.1.2; φ by the strain, ρmax):
-    // the largest fy of the tension rows, with its modulus (a larger εty
-    // asks more strain of the section). Rows without their own take these.
+    // those of the tension row of the largest εty = fy/Es (a larger εty
+    // asks more strain of the section; TakeStrainLimitSteel).
     double dFy = 0.0;
     double dEs = 0.0;
     // Factored axial force in the section's equilibrium, compression
@@ -69,6 +69,9 @@ struct TFlexureSection {
     // compression face.
     double GrossArea() const;
     double CentroidDepth() const;
+    // dFy and dEs from the tension rows: of the row whose εty = fy/Es is the
+    // largest (at equal εty the larger fy); 0 where no row has both.
+    void TakeStrainLimitSteel();
     // The least fy of the tension rows (the minimum ratios' fy: the larger
     // minimum).
     double LeastTensionFy() const;

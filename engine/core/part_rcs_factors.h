@@ -110,6 +110,10 @@ public:
     double GetCodeEc() const;
     // Largest yield strength that design may use.
     double GetDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const { return CalcDesignfyLim(type); }
+    // Largest fy Po takes in the maximum axial strength Pn,max, where the
+    // code sets one below its limit for axial force (ACI 318-19 22.4.2.1);
+    // 0: none beyond GetDesignfyLim.
+    double GetPnMaxfyLim() const { return CalcPnMaxfyLim(); }
     // Code modulus of elasticity for a given concrete strength.
     double GetCodeEcAt(double fck) const { return CalcEc(fck); }
 
@@ -118,6 +122,7 @@ protected:
     virtual double CalcFyk(const zem::item::enZemResultItem& item) const;
     virtual double CalcDesignfc(double fc, const zem::item::EN_ZEM_ITEM_TYPE&) const { return fc; }
     virtual double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const = 0;
+    virtual double CalcPnMaxfyLim() const { return 0.0; }
     virtual double CalcEc(double fck) const = 0;
 };
 

@@ -196,7 +196,9 @@ TEST(BarYieldStrength, FlexureTakesTheEditionsLimitOfFy) {
 //  2 837 520) = 4 709.884 kN (the first set's fy for all gave 4 499.1 or
 //  5 131.5);
 //  all of 700 MPa: read at 600, 5 131.459 kN (at 700: 5 447.6);
-// ACI 318M-19 (f'c 30) all of 830 MPa: read at 690, 5 416.021 kN.
+// ACI 318M-19 (f'c 30): Po of Pn,max takes fy at most 550 MPa (22.4.2.1),
+// below the 690 of axial force: bars of 830 or of 690 MPa 0.52·(6 219 949.8
+// + 550·6 080.4) = 4 973.368 kN (at 690: 5 416.021), of 420 MPa 4 562.333.
 TEST(BarYieldStrength, ColumnAxialStrengthEachBarAtItsOwnCappedFy) {
     zem::RegisterDesignCodes();
     const auto column = [](double fc, const std::vector<TMainRebarColumn>& sets) {
@@ -227,7 +229,9 @@ TEST(BarYieldStrength, ColumnAxialStrengthEachBarAtItsOwnCappedFy) {
     } cases[] = {{kKds, {set(3, 3, 400.0), set(2, 2, 600.0)}, 4709.884296},
                  {kKds, {set(2, 2, 600.0), set(3, 3, 400.0)}, 4709.884296},
                  {kKds, {set(4, 4, 700.0)}, 5131.458696},
-                 {kAciSI, {set(4, 4, 830.0)}, 5416.021416}};
+                 {kAciSI, {set(4, 4, 830.0)}, 4973.368296},
+                 {kAciSI, {set(4, 4, 690.0)}, 4973.368296},
+                 {kAciSI, {set(4, 4, 420.0)}, 4562.333256}};
     for (const auto& k : cases) {
         const auto input = column(30.0, k.sets);
         std::string why;
@@ -249,6 +253,117 @@ TEST(BarYieldStrength, ColumnAxialStrengthEachBarAtItsOwnCappedFy) {
     EXPECT_NEAR(437.5, p.dDt, 1e-9);
     EXPECT_NEAR(0.004, p.dEpsT, 1e-12);
     EXPECT_NEAR(0.65 + 0.25 / 3.0, p.dPhi, 1e-12);
+}
+
+// εty of the strain limits is the largest fy/Es of the tension steel (ACI
+// 318-19 21.2.2), not the steel of the largest fy. ACI 318-19, 400 × 600,
+// f'c 30: 4 D25 at 60 mm of 500 MPa (Es 200 000, εty 0.0025) and 4 D25 at
+// 110.4 mm of 490 MPa (Es 190 000, εty 0.0025789), either order: εt,min =
+// 0.0025789 + 0.003 = 0.0055789 (the 500 MPa steel's gave 0.0055).
+TEST(BarYieldStrength, StrainLimitsTakeTheLargestYieldStrain) {
+    zem::RegisterDesignCodes();
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "inner row first" : "outer row first");
+        TRow outer{kD25, 4, 60.0, 500.0}, inner{kD25, 4, 110.4, 490.0};
+        CZemInput input;
+        FillBeam(input, 400.0, 600.0, 30.0, swapped ? std::vector<TRow>{inner, outer} : std::vector<TRow>{outer, inner},
+                 {}, 100e6);
+        for (TMainRebarBeam& row : input.GetData<CSectionRebarBeam>()->Rebar.aBot)
+            if (row.Main.Dia.Matl.dFy == 490.0) row.Main.Dia.Matl.dEs = 190000.0;
+        zem_us::aci318_19::TBeamFlexure f;
+        std::string why;
+        ASSERT_TRUE(zem_us::aci318_19::BeamFlexure(kAciSI, input, true, f, &why)) << why;
+        EXPECT_NEAR(490.0 / 190000.0 + 0.003, f.dEpsTMin, 1e-12);
+    }
+}
+
+// A column's φ takes εty of the bars in tension, the largest fy/Es of them
+// (21.2.2): 500 × 500, f'c 30, corners of 400 MPa (the first set) and four
+// side bars of 600 MPa at z = ±93.75 mm (a set of three rows, one column),
+// bending about y: at c = 187.5, d_t 437.5, εt = 0.004 at the corners, the
+// side bars at 343.75 in tension, εty 0.003: φ = 0.65 + 0.25·(0.004 −
+// 0.003)/0.003 = 0.73333 (the extreme corners' 400 MPa gave 0.81667). The
+// extreme bars of two steels (corners of 500 MPa, Es 200 000; the 3 × 3
+// set's middles of 490 MPa, Es 190 000, εty 0.0025789): φ 0.65 + 0.25·(0.004
+// − 0.0025789)/0.003 = 0.76842 (the larger fy's gave 0.775).
+TEST(BarYieldStrength, ColumnPhiTakesTheLargestYieldStrainInTension) {
+    zem::RegisterDesignCodes();
+    const auto set = [](int nRow, int nCol, double fy, double es) {
+        TMainRebarColumn s;
+        s.Dia = Dia(kD25, fy);
+        s.Dia.Matl.dEs = es;
+        s.dCc = 62.5;
+        s.nRow = nRow;
+        s.nCol = nCol;
+        return s;
+    };
+    const struct {
+        std::vector<TMainRebarColumn> sets;
+        double phi;
+    } cases[] = {{{set(2, 2, 400.0, 200000.0), set(3, 1, 600.0, 200000.0)}, 0.65 + 0.25 * (0.004 - 0.003) / 0.003},
+                 {{set(2, 2, 500.0, 200000.0), set(3, 3, 490.0, 190000.0)}, 0.65 + 0.25 * (0.004 - 490.0 / 190000.0) / 0.003}};
+    for (const auto& k : cases) {
+        CZemInput input;
+        auto* shape = new CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(500.0, 500.0, 1));
+        input.AddData(shape);
+        auto* c = new CMaterialConcrete();
+        c->Strength = 30.0;
+        input.AddData(c);
+        auto* r = new CSectionRebarColumn();
+        r->Rebar.aMain = k.sets;
+        input.AddData(r);
+        std::string why;
+        const auto pm = zem::calcbase::MakeColumnPM(kAciSI, input, &why);
+        ASSERT_TRUE(pm) << why;
+        const zem::calcbase::TPMPoint p = pm->Solve(187.5, 2.0 * std::atan(1.0));
+        EXPECT_NEAR(0.004, p.dEpsT, 1e-12);
+        EXPECT_NEAR(k.phi, p.dPhi, 1e-12);
+    }
+}
+
+// A bar without its steel's fy or Es (0: not given) gets no verdict, naming
+// it; never another row's strength or a divide by 0: the beam checks (ACI
+// 318-19 and KDS) and the column P-M alike.
+TEST(BarYieldStrength, BarsWithoutFyOrEsAreRefused) {
+    zem::RegisterDesignCodes();
+    for (const bool modulus : {false, true}) {
+        SCOPED_TRACE(modulus ? "Es 0" : "fy 0");
+        CZemInput input;
+        FillBeam(input, 400.0, 600.0, 30.0, {{kD25, 4, 60.0, 400.0}, {kD25, 2, 110.4, 400.0}}, {{kD25, 2, 60.0, 400.0}},
+                 100e6);
+        TDiaMatl& m = input.GetData<CSectionRebarBeam>()->Rebar.aBot[1].Main.Dia.Matl;
+        (modulus ? m.dEs : m.dFy) = 0.0;
+        zem_us::aci318_19::TBeamFlexure f;
+        std::string why;
+        EXPECT_FALSE(zem_us::aci318_19::BeamFlexure(kAciSI, input, true, f, &why));
+        EXPECT_NE(std::string::npos, why.find(modulus ? "modulus (Es 0)" : "yield strength (fy 0)")) << why;
+        CZemResult r;
+        EXPECT_FALSE(KdsCheck(input, r));
+
+        CZemInput column;
+        auto* shape = new CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(500.0, 500.0, 1));
+        column.AddData(shape);
+        auto* c = new CMaterialConcrete();
+        c->Strength = 30.0;
+        column.AddData(c);
+        auto* bars = new CSectionRebarColumn();
+        TMainRebarColumn corners;
+        corners.Dia = Dia(kD25, 400.0);
+        corners.dCc = 62.5;
+        corners.nRow = corners.nCol = 2;
+        TMainRebarColumn middles = corners;
+        middles.nRow = middles.nCol = 3;
+        (modulus ? middles.Dia.Matl.dEs : middles.Dia.Matl.dFy) = 0.0;
+        bars->Rebar.aMain = {corners, middles};
+        column.AddData(bars);
+        for (const enZemCode code : {kKds, kAciSI}) {
+            why.clear();
+            EXPECT_FALSE(zem::calcbase::MakeColumnPM(code, column, &why));
+            EXPECT_NE(std::string::npos, why.find(modulus ? "modulus (Es 0)" : "yield strength (fy 0)")) << why;
+        }
+    }
 }
 
 // --- 3. Compression rows at their own depths --------------------------------
@@ -449,6 +564,54 @@ TEST(BeamLimits, SpiralColumnDesignTakesSixBars) {
         const TMainRebarColumn& set = e.GetRebar<CSectionRebarColumn>()->GetRebar().aMain.at(0);
         EXPECT_EQ(hoop == 2 ? 6 : 4, set.nRow);
         EXPECT_DOUBLE_EQ(kD25.area, set.Dia.GetArea());
+    }
+}
+
+// The column check counts the longitudinal bars against the least number
+// (ACI 318-19 10.7.3.1; KDS the same): {least, provided}. 500 mm round,
+// f'c 28, D25 at 62.5 mm, Pu 1 000 kN: 4 bars in ties {4, 4} pass, in a
+// spiral {6, 4} fail; 6 in a spiral pass; a 500 × 500 rectangle with two
+// bars (one row of two) {4, 2} fails.
+TEST(BeamLimits, ColumnCheckCountsTheLeastBars) {
+    zem::RegisterDesignCodes();
+    const struct {
+        bool round;
+        int hoop, nRow, nCol;
+        double least, provided;
+    } cases[] = {{true, 1, 4, 1, 4.0, 4.0}, {true, 2, 4, 1, 6.0, 4.0}, {true, 2, 6, 1, 6.0, 6.0},
+                 {false, 1, 1, 2, 4.0, 2.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << (k.round ? "round, " : "rectangle, ") << k.nRow * k.nCol << " bars, "
+                                        << (k.hoop == 2 ? "spiral" : "ties"));
+        CZemInput input;
+        auto* shape = new CSectionShape();
+        shape->SetShape(k.round ? zem::link::CSectionBuilder::CreateCircle(250.0, 1)
+                                : zem::link::CSectionBuilder::CreateRectangle(500.0, 500.0, 1));
+        input.AddData(shape);
+        auto* c = new CMaterialConcrete();
+        c->Strength = 28.0;
+        input.AddData(c);
+        auto* ht = new CShearHoopType();
+        ht->nType = k.hoop;
+        input.AddData(ht);
+        auto* f = new CForce1D();
+        f->Fx = -1000e3;
+        input.AddData(f);
+        auto* r = new CSectionRebarColumn();
+        TMainRebarColumn set;
+        set.Dia = Dia(kD25, 420.0);
+        set.dCc = 62.5;
+        set.nRow = k.nRow;
+        set.nCol = k.nCol;
+        r->Rebar.aMain = {set};
+        input.AddData(r);
+        for (const enZemCode code : {kKds, kAciSI}) {
+            CZemResult result;
+            std::string why;
+            ASSERT_TRUE(zem::calcbase::CheckColumnPM(code, input, 0.01, 0.08, result, &why)) << why;
+            EXPECT_DOUBLE_EQ(k.least, Value(result, it::BARS_COLUMN, 0));
+            EXPECT_DOUBLE_EQ(k.provided, Value(result, it::BARS_COLUMN, 1));
+        }
     }
 }
 

@@ -46,8 +46,6 @@ namespace aci318_19 {
 double ColumnRhoMin() { return std_us::TRcsUSRatioRules().dColumnRhoMin; }
 double ColumnRhoMax() { return std_us::TRcsUSRatioRules().dColumnRhoMax; }
 
-int ColumnMinBars(bool spiral) { return spiral ? 6 : 4; }
-
 double TColumnShear::GetRatio() const {
     double r = 0.0;
     if (dVu > 0.0) r = std::max({r, GetPhiVn() > 0.0 ? dVu / GetPhiVn() : 1e30, dPhiVnMax > 0.0 ? dVu / dPhiVnMax : 1e30});
@@ -209,7 +207,7 @@ bool CRcColumnCalcACI318_19::DesignPM(const CZemInput& input, CZemOutput& output
     // as the column reinforcement gives it.
     // 10.7.3.1: at least four bars in ties, six in a spiral
     const auto* hoop = input.GetData<zem::def::CShearHoopType>();
-    const int minBars = aci318_19::ColumnMinBars(hoop && hoop->nType == 2);
+    const int minBars = zem::calcbase::LeastColumnBars(hoop && hoop->nType == 2);
     auto count = [round](const TMainRebarColumn& c) { return round ? c.nRow : c.GetNumBars(); };
     std::vector<TMainRebarColumn> cand;
     for (const auto& entry : crit->aMain) {

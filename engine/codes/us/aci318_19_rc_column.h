@@ -16,10 +16,6 @@ namespace aci318_19 {
 // the ratio calculator's rule table (std_us::TRcsUSRatioRules).
 double ColumnRhoMin();
 double ColumnRhoMax();
-// 10.7.3.1: least number of longitudinal bars, 4 within rectangular or
-// circular ties, 6 enclosed by spirals (a column whose CShearHoopType says
-// spiral; without the record, ties).
-int ColumnMinBars(bool spiral);
 
 // Column shear along axis 1 (y, across the width) or 2 (z, across the
 // height), φ included.

@@ -80,6 +80,8 @@ double CPartMaterialStrengthRcsACI318_19::CalcDesignfyLim(const zem::item::EN_ZE
     return aci::FyLimit19(type, GetUnits());
 }
 
+double CPartMaterialStrengthRcsACI318_19::CalcPnMaxfyLim() const { return aci::PnMaxFyLimit19(GetUnits()); }
+
 CPartMaterialStrengthRcsThai_2021::CPartMaterialStrengthRcsThai_2021(const CZemInput& input,
                                                                      const CZEMResultBase* result)
     : CPartMaterialStrengthRcsUS(new CCodeUnitGetterACI(kThai2021), input, result) {}
@@ -96,6 +98,8 @@ CPartMaterialStrengthRcsTWN_USD112::CPartMaterialStrengthRcsTWN_USD112(const CZe
 double CPartMaterialStrengthRcsTWN_USD112::CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const {
     return aci::FyLimit19(type, GetUnits());
 }
+
+double CPartMaterialStrengthRcsTWN_USD112::CalcPnMaxfyLim() const { return aci::PnMaxFyLimit19(GetUnits()); }
 
 const aci::TPhiSet& CPartPhiRcsACI318_08::GetSet() const { return aci::PhiSet08(); }
 

@@ -168,6 +168,7 @@ public:
 
 protected:
     double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const override;
+    double CalcPnMaxfyLim() const override;
 };
 
 // Thai 2021 (MPa): fy limits of ACI 318-11 (9.4: 550 MPa; 11.4.2: 420 MPa
@@ -187,6 +188,7 @@ public:
 
 protected:
     double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const override;
+    double CalcPnMaxfyLim() const override;
 };
 
 // Strength reduction factors; the hoop type comes from the input's

@@ -79,6 +79,15 @@ double FyLimit19(EN_ZEM_ITEM_TYPE type, enConcreteUnits units) {
     return shear ? 420.0 : 690.0;
 }
 
+double PnMaxFyLimit19(enConcreteUnits units) {
+    switch (units) {
+    case enConcreteUnits::US: return 80000.0;
+    case enConcreteUnits::MKS: return 5600.0;
+    case enConcreteUnits::SI: break;
+    }
+    return 550.0;
+}
+
 double SqrtFcLimit(enConcreteUnits units) {
     switch (units) {
     case enConcreteUnits::US: return 100.0;

@@ -53,6 +53,11 @@ double FyLimit14(zem::item::EN_ZEM_ITEM_TYPE type, zem::core::enConcreteUnits un
 // systems: flexure and axial 690 MPa (100000 psi), shear and torsion 420 MPa
 // (60000 psi); Taiwan USD 112 in kgf/cm²: 7000 and 4200.
 double FyLimit19(zem::item::EN_ZEM_ITEM_TYPE type, zem::core::enConcreteUnits units);
+// ACI 318-19 22.4.2.1: the fy Po takes in Pn,max at most 80 000 psi (550
+// MPa), below the 100 000 psi of axial force otherwise; Taiwan USD 112 in
+// kgf/cm² 5600 (unverified: its text was not at hand, its ACI 318-19 basis
+// taken, the safe side).
+double PnMaxFyLimit19(zem::core::enConcreteUnits units);
 
 // Largest √f'c the shear and torsion strengths take (Vc, Tth, Tcr): 100 psi
 // (ACI 318-08/-11 11.1.2; ACI 318-14/-19 22.5.3.1 and 22.7.2.1, SI 8.3
