@@ -115,6 +115,11 @@ double MinClearBarSpacing(double clear, double db, double aggregate) {
     return std::max({clear, db, 4.0 / 3.0 * aggregate});
 }
 
+double MinSteelWidthFactor(double bw, double bf, bool flangeInTension) {
+    if (!flangeInTension || !(bw > 0.0) || !(bf > 0.0)) return 1.0;
+    return std::max(1.0, std::min(bf, 2.0 * bw) / bw);
+}
+
 const zem::def::TMainRebarBeam* OuterRow(const std::vector<zem::def::TMainRebarBeam>& rows) {
     const zem::def::TMainRebarBeam* outer = nullptr;
     for (const zem::def::TMainRebarBeam& r : rows)

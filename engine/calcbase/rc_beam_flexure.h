@@ -13,6 +13,15 @@ namespace zem { namespace calcbase {
 // SI 0.25 and 1.4, US 3 and 200; KDS 14 20 20 4.2.2 as the SI form).
 double MinFlexuralRatio(double fc, double fy, double kSqrt, double kConst);
 
+// The width As,min is taken over, as a multiple of the web bw the ratios are
+// given on: ACI 318-19 9.6.1.2 takes bw, and for a statically determinate
+// beam with a flange in tension the smaller of bf and 2bw. The input does
+// not say whether the beam is statically determinate, so a flange in tension
+// (a T under a negative moment) takes min(bf, 2bw), never below bw (the
+// larger minimum); KDS 14 20 20 the same way (its wording unverified).
+// 1 for a rectangle or a flange in compression.
+double MinSteelWidthFactor(double bw, double bf, bool flangeInTension);
+
 // Maximum tension ratio ρ = As/(b·d) of a flexural member: the ratio at
 // which the net tensile strain of the extreme row (depth dt) reaches εt,min,
 // the neutral axis at c = εcu·dt/(εcu + εt,min), the stress block α·fc over

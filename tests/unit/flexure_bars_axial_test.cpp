@@ -465,6 +465,31 @@ TEST(BeamLimits, CrackSpacingTakesTheOuterRowsOwnSteel) {
     }
 }
 
+// The least steel of a T with its flange in tension is taken over min(bf,
+// 2bw) (ACI 318-19 9.6.1.2 for a statically determinate beam; the input
+// does not say whether the beam is, so the larger minimum), over bw with the
+// flange in compression. T 1200 × 600, flange 150, web 300, f'c 28, fy 420,
+// 3 D25 at 60 mm from either face: ρmin on bw max(0.25√28, 1.4)/420 =
+// 0.0033333 sagging, twice that, 0.0066667, hogging (min(1200, 600)/300);
+// KDS alike (fck 28).
+TEST(BeamLimits, LeastSteelOfAFlangeInTension) {
+    zem::RegisterDesignCodes();
+    CZemInput input;
+    FillBeam(input, 300.0, 600.0, 28.0, {{kD25, 3, 60.0, 420.0}}, {{kD25, 3, 60.0, 420.0}}, 100e6);
+    input.GetData<CSectionShape>()->SetShape(zem::link::CSectionBuilder::CreateT(1200.0, 600.0, 300.0, 150.0, 1));
+    for (const bool positive : {true, false}) {
+        SCOPED_TRACE(positive ? "sagging, flange in compression" : "hogging, flange in tension");
+        const double rhoMin = (positive ? 1.0 : 2.0) * 1.4 / 420.0;
+        zem_us::aci318_19::TBeamFlexure f;
+        std::string why;
+        ASSERT_TRUE(zem_us::aci318_19::BeamFlexure(kAciSI, input, positive, f, &why)) << why;
+        EXPECT_NEAR(rhoMin, f.dRhoMin, 1e-12);
+        CZemResult r;
+        ASSERT_TRUE(zem_kr::CRcBeamCalcKDS41_30_00_2018().CheckFlexure(input, positive, r));
+        EXPECT_NEAR(rhoMin, Value(r, positive ? it::RHO_BEND_POS : it::RHO_BEND_NEG, 2), 1e-12);
+    }
+}
+
 // The KDS design picks no set its check fails: 600 × 500, fck 24, fy 400,
 // indoors (kcr 280), Mu 200 kN·m, D32 at 60 mm from the faces. 2 D32 carry it (φMn 223.6 kN·m)
 // but 480 mm apart against 375·(280/266.67) − 2.5·44.1 = 283.5: the design

@@ -264,7 +264,10 @@ bool CRcBeamCalcKDS41_30_00_2018::CheckFlexure(const CZemInput& input, bool posi
 
     result.SetValues(item, {positive ? b.dMuPos : b.dMuNeg, mn.dPhiMn});
     result.SetValues(positive ? it::PHI_BEND_POS : it::PHI_BEND_NEG, {mn.dPhi});
-    result.SetValues(positive ? it::RHO_BEND_POS : it::RHO_BEND_NEG, {rhoUse, rhoMax, RhoMin(s.dFc, s.LeastTensionFy())});
+    // the least steel over bw, or min(bf, 2bw) where the flange is in tension
+    const double rhoMin =
+        RhoMin(s.dFc, s.LeastTensionFy()) * zem::calcbase::MinSteelWidthFactor(b.dB, b.dBf, !positive);
+    result.SetValues(positive ? it::RHO_BEND_POS : it::RHO_BEND_NEG, {rhoUse, rhoMax, rhoMin});
     result.SetValues(positive ? it::STRAIN_BEND_POS : it::STRAIN_BEND_NEG, {etMin, mn.dEpsT});
     result.SetValues(positive ? it::SMAX_CRACK_POS : it::SMAX_CRACK_NEG, {spacing, sCrack});
     return true;

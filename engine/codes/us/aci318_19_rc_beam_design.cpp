@@ -113,8 +113,10 @@ bool BeamFlexure(enZemCode code, const CZemInput& input, bool positive, TBeamFle
     out.dPhi = mn.dPhi;
     out.dEpsT = mn.dEpsT;
     out.dRho = s.dAs / (b.dB * s.dD);
-    // 9.6.1.2 with the least fy of the tension rows (the larger minimum)
-    out.dRhoMin = zem::calcbase::MinFlexuralRatio(s.dFc, s.LeastTensionFy(), u.dRhoMinSqrt, u.dRhoMinConst);
+    // 9.6.1.2 with the least fy of the tension rows (the larger minimum),
+    // over bw, or min(bf, 2bw) where the flange is in tension
+    out.dRhoMin = zem::calcbase::MinFlexuralRatio(s.dFc, s.LeastTensionFy(), u.dRhoMinSqrt, u.dRhoMinConst) *
+                  zem::calcbase::MinSteelWidthFactor(b.dB, b.dBf, !positive);
     if (b.dNu < 0.10 * s.dFc * b.dAg) out.dEpsTMin = etMin;
     out.dRhoMax = mn.dRhoMax;
 
