@@ -1,5 +1,6 @@
 #include "calcbase/rc_column_check.h"
 
+#include "core/moment_calculator.h"
 #include "core/part_rcs_factors.h"
 #include "core/zem_part_helper.h"
 #include "def/input_kinds.h"
@@ -80,8 +81,9 @@ std::unique_ptr<CPMInteraction> MakeSectionPM(enZemCode code, const CZemInput& i
     // every bar at its own fy, at most the code's limit for axial force and
     // flexure (ACI 318-19 20.2.2.4(a), KDS 14 20 10), as the shear and
     // torsion bars are held to theirs
-    for (TPMBar& b : s.aBar) b.dFy = material->GetDesignfy(s.FyOf(b), it::ITEM_TYPE_AXIAL), b.dEs = s.EsOf(b);
-    s.dFy = material->GetDesignfy(s.dFy, it::ITEM_TYPE_AXIAL);
+    for (TPMBar& b : s.aBar)
+        b.dFy = zem::core::LongitudinalDesignfy(helper, input, s.FyOf(b), it::ITEM_TYPE_AXIAL), b.dEs = s.EsOf(b);
+    s.dFy = zem::core::LongitudinalDesignfy(helper, input, s.dFy, it::ITEM_TYPE_AXIAL);
     // Po of Pn,max at the code's own limit where it sets one (ACI 318-19
     // 22.4.2.1)
     s.dFyPnMax = material->GetPnMaxfyLim();

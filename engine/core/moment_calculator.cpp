@@ -1,5 +1,6 @@
 #include "core/moment_calculator.h"
 
+#include "core/part_earthquake_resistance.h"
 #include "core/part_rcs_factors.h"
 #include "core/zem_part_helper.h"
 #include "def/input_kinds.h"
@@ -208,6 +209,19 @@ bool TFlexureSection::FromInput(const CZemInput& input, zem::item::EN_ZEM_SIGN_T
     return true;
 }
 
+double LongitudinalDesignfy(const CZemPartHelper& parts, const CZemInput& input, double fy,
+                            zem::item::EN_ZEM_ITEM_TYPE type) {
+    const IPartMaterialStrengthRcs* material = parts.GetMaterialStrength();
+    if (!material) return fy;
+    fy = material->GetDesignfy(fy, type);
+    const double special = material->GetSpecialSeismicfyLim();
+    if (!(special > 0.0) || fy <= special) return fy;
+    const IPartEarthquakeResistance* seismic = parts.GetEarthquakeResistance();
+    const auto* property = input.GetData<zem::def::CSeismicProperty>();
+    const bool classMissing = property && property->bSeismic && !(property->SystemType >= 1 && property->SystemType <= 3);
+    return (seismic && seismic->IsVeSpecial()) || classMissing ? special : fy;
+}
+
 bool TFlexureSection::FromCheckInput(const CZemPartHelper& parts, const CZemInput& input,
                                      zem::item::EN_ZEM_SIGN_TYPE sign, TFlexureSection& out, std::string* why) {
     if (!FromInput(input, sign, out, why)) return false;
@@ -217,7 +231,7 @@ bool TFlexureSection::FromCheckInput(const CZemPartHelper& parts, const CZemInpu
     const IPartMaterialStrengthRcs* material = parts.GetMaterialStrength();
     if (!material) return Fail(why, "the design code has no material part (its limit of fy)");
     for (auto* rows : {&out.aTension, &out.aCompression})
-        for (TRow& r : *rows) r.dFy = material->GetDesignfy(r.dFy, zem::item::ITEM_TYPE_FLEXURE);
+        for (TRow& r : *rows) r.dFy = LongitudinalDesignfy(parts, input, r.dFy, zem::item::ITEM_TYPE_FLEXURE);
     out.TakeStrainLimitSteel();  // of the limited strengths
     // Pu, compression positive (the files give Fx tension-positive)
     if (const auto* force = input.GetData<CForce1D>()) out.dPu = -force->Fx;

@@ -103,6 +103,20 @@ struct TFlexureSection {
                                zem::item::EN_ZEM_SIGN_TYPE sign, TFlexureSection& out, std::string* why = nullptr);
 };
 
+// The yield strength a longitudinal bar of the input's member gives in
+// flexure and axial strength under the parts' code: fy at most the code's
+// limit for flexure and axial force (GetDesignfy), and in a member of a
+// special seismic system at most that system's limit too
+// (GetSpecialSeismicfyLim: ACI 318-19 Table 20.2.2.4(a) 550 MPa, ACI 318-14
+// 420 MPa). A member is of a special system where the earthquake part says
+// so (IsVeSpecial: a special moment frame, a special structural wall), or
+// where it is declared seismic without its frame class (any class may
+// hold: the lower limit). The checks of beams (FromCheckInput), columns and
+// walls (calcbase::MakeSectionPM) read fy through it; the probable strength
+// of capacity design reads the specified fy.
+double LongitudinalDesignfy(const CZemPartHelper& parts, const zem::def::CZemInput& input, double fy,
+                            zem::item::EN_ZEM_ITEM_TYPE type);
+
 // Design-code factors of the stress block.
 struct TFlexureFactors {
     double dAlpha = 0.85;   // stress-block intensity (ACI 318-19 22.2.2.4.1)

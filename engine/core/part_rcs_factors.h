@@ -114,6 +114,11 @@ public:
     // code sets one below its limit for axial force (ACI 318-19 22.4.2.1);
     // 0: none beyond GetDesignfyLim.
     double GetPnMaxfyLim() const { return CalcPnMaxfyLim(); }
+    // Largest fy of longitudinal bars resisting flexure and axial force in a
+    // member of a special seismic system (special moment frames, special
+    // structural walls: ACI 318-19 Table 20.2.2.4(a) 550 MPa, ACI 318-14
+    // 420 MPa); 0: the code sets none beyond GetDesignfyLim.
+    double GetSpecialSeismicfyLim() const { return CalcSpecialSeismicfyLim(); }
     // Code modulus of elasticity for a given concrete strength.
     double GetCodeEcAt(double fck) const { return CalcEc(fck); }
 
@@ -123,6 +128,7 @@ protected:
     virtual double CalcDesignfc(double fc, const zem::item::EN_ZEM_ITEM_TYPE&) const { return fc; }
     virtual double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const = 0;
     virtual double CalcPnMaxfyLim() const { return 0.0; }
+    virtual double CalcSpecialSeismicfyLim() const { return 0.0; }
     virtual double CalcEc(double fck) const = 0;
 };
 

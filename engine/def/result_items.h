@@ -61,6 +61,19 @@ constexpr enZemResultItem SLAB_RHO_X_TOP = static_cast<enZemResultItem>(0x391C04
 constexpr enZemResultItem SLAB_RHO_X_BOT = static_cast<enZemResultItem>(0x391C08C0);
 constexpr enZemResultItem SLAB_RHO_Y_TOP = static_cast<enZemResultItem>(0x391D04C0);
 constexpr enZemResultItem SLAB_RHO_Y_BOT = static_cast<enZemResultItem>(0x391D08C0);
+// The least steel of the layer where it carries a demand: {ρmin, ρ} (ρmin 0
+// without a demand), passing while ρmin/ρ ≤ 1.
+constexpr enZemResultItem SLAB_RHOMIN_X_TOP = static_cast<enZemResultItem>(0x3D1C04C0);
+constexpr enZemResultItem SLAB_RHOMIN_X_BOT = static_cast<enZemResultItem>(0x3D1C08C0);
+constexpr enZemResultItem SLAB_RHOMIN_Y_TOP = static_cast<enZemResultItem>(0x3D1D04C0);
+constexpr enZemResultItem SLAB_RHOMIN_Y_BOT = static_cast<enZemResultItem>(0x3D1D08C0);
+// Net tensile strain of the layer at nominal strength against the least of
+// a flexural member (KDS 14 20 20 4.1.2) where it carries a demand:
+// {εt,min, εt} (εt,min 0 without a demand), passing while εt,min/εt ≤ 1.
+constexpr enZemResultItem SLAB_STRAIN_X_TOP = static_cast<enZemResultItem>(0x651C04C0);
+constexpr enZemResultItem SLAB_STRAIN_X_BOT = static_cast<enZemResultItem>(0x651C08C0);
+constexpr enZemResultItem SLAB_STRAIN_Y_TOP = static_cast<enZemResultItem>(0x651D04C0);
+constexpr enZemResultItem SLAB_STRAIN_Y_BOT = static_cast<enZemResultItem>(0x651D08C0);
 // Bar area per metre {As required, As provided}.
 constexpr enZemResultItem SLAB_AS_X_TOP = static_cast<enZemResultItem>(0x4C3C14D0);
 constexpr enZemResultItem SLAB_AS_X_BOT = static_cast<enZemResultItem>(0x4C3C18E0);

@@ -190,6 +190,64 @@ TEST(BarYieldStrength, FlexureTakesTheEditionsLimitOfFy) {
     EXPECT_DOUBLE_EQ(at690.dRhoMin, at830.dRhoMin);
 }
 
+// Longitudinal bars of a special seismic system are held to that system's
+// limit of fy in flexure and axial strength (ACI 318-19 Table 20.2.2.4(a)
+// 550 MPa; ACI 318-14 420 MPa): ACI 318-19, 400 × 600, f'c 30, 3 D22 at 60
+// mm of 690 MPa in a special moment frame (or declared seismic without its
+// frame class) reads as the beam of 550 MPa bars, in an intermediate frame
+// as 690; a 500 × 500 column, f'c 30, 12 D25 of 500 MPa in a special frame
+// under ACI 318M-14: φPn,max 0.52·(6 219 949.8 + 420·6 080.4) = 4 562.333
+// kN (at 500: 4 815.274).
+TEST(BarYieldStrength, SpecialSeismicSystemsTakeTheirLimitOfFy) {
+    zem::RegisterDesignCodes();
+    const auto beam = [](double fy, int system, bool seismic) {
+        auto input = std::make_unique<CZemInput>();
+        FillBeam(*input, 400.0, 600.0, 30.0, {{kD22, 3, 60.0, fy}}, {}, 100e6);
+        if (seismic) {
+            auto* p = new CSeismicProperty();
+            p->bSeismic = true;
+            p->SystemType = system;
+            input->AddData(p);
+        }
+        zem_us::aci318_19::TBeamFlexure f;
+        std::string why;
+        EXPECT_TRUE(zem_us::aci318_19::BeamFlexure(kAciSI, *input, true, f, &why)) << why;
+        return f.dPhiMn;
+    };
+    const double at550 = beam(550.0, 0, false), at690 = beam(690.0, 0, false);
+    ASSERT_GT(at690, at550 * 1.05);
+    EXPECT_DOUBLE_EQ(at550, beam(690.0, 1, true));  // special moment frame
+    EXPECT_DOUBLE_EQ(at550, beam(690.0, 0, true));  // seismic, its class not given
+    EXPECT_DOUBLE_EQ(at690, beam(690.0, 2, true));  // intermediate moment frame
+
+    CZemInput column;
+    auto* shape = new CSectionShape();
+    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(500.0, 500.0, 1));
+    column.AddData(shape);
+    auto* c = new CMaterialConcrete();
+    c->Strength = 30.0;
+    column.AddData(c);
+    auto* bars = new CSectionRebarColumn();
+    TMainRebarColumn set;
+    set.Dia = Dia(kD25, 500.0);
+    set.dCc = 62.5;
+    set.nRow = set.nCol = 4;
+    bars->Rebar.aMain = {set};
+    column.AddData(bars);
+    auto* p = new CSeismicProperty();
+    p->bSeismic = true;
+    p->SystemType = 1;
+    column.AddData(p);
+    const auto aci318m14 = static_cast<enZemCode>(0x04200002);
+    const auto pm = zem::calcbase::MakeColumnPM(aci318m14, column);
+    ASSERT_TRUE(pm);
+    EXPECT_NEAR(4562.333256e3, pm->GetPhiPnMax(), 1e-6);
+    p->SystemType = 3;  // ordinary frame: 500 MPa
+    const auto ordinary = zem::calcbase::MakeColumnPM(aci318m14, column);
+    ASSERT_TRUE(ordinary);
+    EXPECT_NEAR(0.52 * (6219949.8 + 500.0 * 6080.4), ordinary->GetPhiPnMax(), 1e-6);
+}
+
 // A 500 × 500 column, 12 D25 at 62.5 mm, as two sets of bars (KDS fck 30):
 // φPn,max = 0.52·(0.85·30·(250 000 − 6 080.4) + 506.7·Σfy):
 //  eight bars of 400 and four of 600, either set first: 0.52·(6 219 949.8 +
@@ -678,6 +736,58 @@ TEST(BeamLimits, SlabFaceWithDemandAndNoBarsFails) {
         EXPECT_GT(it::CZemItemUtil::GetRepVal(*v), 1.0);
     }
     EXPECT_DOUBLE_EQ(17000.0, Value(r, it::SLAB_BEND_X_BOT, 0));
+}
+
+// The slab check judges the least steel and the least net tensile strain
+// of each layer that carries a demand (KDS 14 20 50 4.6, KDS 14 20 20
+// 4.1.2): {ρmin, ρ} and {εt,min, εt}. fck 24, fy 400, m_x 5 kN·m/m on the
+// bottom x layer:
+//  h 200, D10 at 300, 30 mm to the axis: ρ = 0.23777/170 = 0.0013986 below
+//   ρmin = 0.0020·200/170 = 0.0023529: fails;
+//  h 150, D22 at 150, 40 mm to the axis: c = 2.58067·400/(0.85·24·0.85) =
+//   59.531, εt = 0.003·(110 − 59.531)/59.531 = 0.0025434 below 0.004: fails.
+TEST(BeamLimits, SlabLayerLeastSteelAndStrain) {
+    zem::RegisterDesignCodes();
+    const struct {
+        double h;
+        TBar bar;
+        double space, cover, rhoMin, rho, et;
+        bool rhoFails, strainFails;
+    } cases[] = {{200.0, {9.53, 71.33}, 300.0, 30.0, 0.0020 * 200.0 / 170.0, 71.33 / 300.0 / 170.0, 0.0, true, false},
+                 {150.0, kD22, 150.0, 40.0, 0.0020 * 150.0 / 110.0, 387.1 / 150.0 / 110.0, 0.0025434, false, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.h);
+        auto* rebar = new CSectionRebar2D();
+        TMainRebar2D row;
+        row.Main.Dia = Dia(k.bar, 400.0);
+        row.dCover = k.cover;
+        row.dSpace = k.space;
+        rebar->aBotX.assign(1, row);
+        CZemInput input;
+        auto* shape = new CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(1000.0, k.h, 0));
+        input.AddData(shape);
+        auto* c = new CMaterialConcrete();
+        c->Strength = 24.0;
+        input.AddData(c);
+        input.AddData(rebar);
+        auto* force = new CForce2D();
+        force->Mx = 5000.0;
+        input.AddData(force);
+        CZemResult r;
+        ASSERT_TRUE(zem_kr::CRcSlabCalcKDS41_30_00_2018().CheckFlexure(input, r));
+        EXPECT_NEAR(k.rhoMin, Value(r, it::SLAB_RHOMIN_X_BOT, 0), 1e-12);
+        EXPECT_NEAR(k.rho, Value(r, it::SLAB_RHOMIN_X_BOT, 1), 1e-12);
+        EXPECT_NEAR(0.004, Value(r, it::SLAB_STRAIN_X_BOT, 0), 1e-12);
+        if (k.et > 0.0) EXPECT_NEAR(k.et, Value(r, it::SLAB_STRAIN_X_BOT, 1), 0.015 * k.et);
+        const auto rep = [&](it::enZemResultItem item) {
+            const auto* v = dynamic_cast<const TResult<double>*>(r.GetData(item));
+            EXPECT_TRUE(v) << "no item " << std::hex << static_cast<unsigned>(item);
+            return v ? it::CZemItemUtil::GetRepVal(*v) : 0.0;
+        };
+        EXPECT_EQ(k.rhoFails, rep(it::SLAB_RHOMIN_X_BOT) > 1.0);
+        EXPECT_EQ(k.strainFails, rep(it::SLAB_STRAIN_X_BOT) > 1.0);
+    }
 }
 
 }  // namespace unit_flexure_bars_axial_test

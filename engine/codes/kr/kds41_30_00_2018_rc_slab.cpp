@@ -384,9 +384,12 @@ struct TLayerCheck {
     double dRhoMin = 0.0;
     double dSpace = 0.0;
     double dSpaceMax = 0.0;
+    double dEpsT = 0.0;     // net tensile strain of the layer at nominal strength
+    double dEpsTMin = 0.0;  // the least of a flexural member (KDS 14 20 20 4.1.2)
     bool bValid = false;
     bool Passes(double mu) const {
-        return bValid && dPhiMn >= mu && dRho >= dRhoMin && dRho <= dRhoMax && dSpace <= dSpaceMax;
+        return bValid && dPhiMn >= mu && dRho >= dRhoMin && dRho <= dRhoMax && dSpace <= dSpaceMax &&
+               dEpsT >= dEpsTMin;
     }
 };
 
@@ -407,8 +410,9 @@ TLayerCheck CheckLayer(const zem::core::CZemPartHelper& parts, double h, double 
     c.dPhiMn = f.GetPhiMn();
     c.dRho = c.dAs / c.dD;
     // Singly reinforced: the layer of the tension face alone.
-    c.dRhoMax = kds2018::RhoMax(factors.dAlpha, factors.dBeta1, fck, fy, factors.dEpsCu,
-                                epsilon->GetEsminValue(fy, es));
+    c.dEpsTMin = epsilon->GetEsminValue(fy, es);
+    c.dEpsT = f.dEpsT;
+    c.dRhoMax = kds2018::RhoMax(factors.dAlpha, factors.dBeta1, fck, fy, factors.dEpsCu, c.dEpsTMin);
     // The least steel is a share of the gross section b·h, all of it at the
     // tension face; on d it reads ρmin·h/d.
     c.dRhoMin = kds2018slab::RhoMinGross(fy) * h / c.dD;
@@ -462,13 +466,17 @@ double RequiredArea(const zem::core::CZemPartHelper& parts, double h, double d, 
 }
 
 struct TLayerItems {
-    it::enZemResultItem bend, rho, as, rhoReq, space;
+    it::enZemResultItem bend, rho, as, rhoReq, space, rhoMin, strain;
 };
 const TLayerItems kLayerItems[4] = {
-    {it::SLAB_BEND_X_TOP, it::SLAB_RHO_X_TOP, it::SLAB_AS_X_TOP, it::SLAB_RHO_REQ_X_TOP, it::SLAB_SMAX_X_TOP},
-    {it::SLAB_BEND_Y_TOP, it::SLAB_RHO_Y_TOP, it::SLAB_AS_Y_TOP, it::SLAB_RHO_REQ_Y_TOP, it::SLAB_SMAX_Y_TOP},
-    {it::SLAB_BEND_X_BOT, it::SLAB_RHO_X_BOT, it::SLAB_AS_X_BOT, it::SLAB_RHO_REQ_X_BOT, it::SLAB_SMAX_X_BOT},
-    {it::SLAB_BEND_Y_BOT, it::SLAB_RHO_Y_BOT, it::SLAB_AS_Y_BOT, it::SLAB_RHO_REQ_Y_BOT, it::SLAB_SMAX_Y_BOT},
+    {it::SLAB_BEND_X_TOP, it::SLAB_RHO_X_TOP, it::SLAB_AS_X_TOP, it::SLAB_RHO_REQ_X_TOP, it::SLAB_SMAX_X_TOP,
+     it::SLAB_RHOMIN_X_TOP, it::SLAB_STRAIN_X_TOP},
+    {it::SLAB_BEND_Y_TOP, it::SLAB_RHO_Y_TOP, it::SLAB_AS_Y_TOP, it::SLAB_RHO_REQ_Y_TOP, it::SLAB_SMAX_Y_TOP,
+     it::SLAB_RHOMIN_Y_TOP, it::SLAB_STRAIN_Y_TOP},
+    {it::SLAB_BEND_X_BOT, it::SLAB_RHO_X_BOT, it::SLAB_AS_X_BOT, it::SLAB_RHO_REQ_X_BOT, it::SLAB_SMAX_X_BOT,
+     it::SLAB_RHOMIN_X_BOT, it::SLAB_STRAIN_X_BOT},
+    {it::SLAB_BEND_Y_BOT, it::SLAB_RHO_Y_BOT, it::SLAB_AS_Y_BOT, it::SLAB_RHO_REQ_Y_BOT, it::SLAB_SMAX_Y_BOT,
+     it::SLAB_RHOMIN_Y_BOT, it::SLAB_STRAIN_Y_BOT},
 };
 
 int LayerOfItem(it::enZemResultItem item) {
@@ -581,6 +589,13 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckFlexure(const CZemInput& input, CZemResul
         result.SetValues(items.as, {asReq, c.dAs * 1000.0});
         result.SetValues(items.rhoReq, {asReq / 1000.0 / c.dD, c.dRho});
         result.SetValues(items.space, {c.dSpace, c.dSpaceMax});
+        // the least steel at the face a demand puts in tension (KDS 14 20 50
+        // 4.6, read as ACI 318-19 8.6.1.1) and the least net tensile strain
+        // of a flexural member (KDS 14 20 20 4.1.2), each judged where the
+        // layer carries a demand (0: none asked)
+        const bool demand = mu > 0.0;
+        result.SetValues(items.rhoMin, {demand ? c.dRhoMin : 0.0, c.dRho});
+        result.SetValues(items.strain, {demand ? c.dEpsTMin : 0.0, c.dEpsT});
         any = true;
     }
     return any;

@@ -82,6 +82,28 @@ double CPartMaterialStrengthRcsACI318_19::CalcDesignfyLim(const zem::item::EN_ZE
 
 double CPartMaterialStrengthRcsACI318_19::CalcPnMaxfyLim() const { return aci::PnMaxFyLimit19(GetUnits()); }
 
+// Longitudinal bars of special seismic systems: ACI 318-19 Table
+// 20.2.2.4(a) 80 000 psi (550 MPa); ACI 318-14 Table 20.2.2.4(a) and
+// 318-11/-08 21.1.5.2 (ASTM A706 Grade 60) 60 000 psi (420 MPa).
+double CPartMaterialStrengthRcsACI318_08::CalcSpecialSeismicfyLim() const {
+    return aci::SpecialSeismicFyLimit(2008, GetUnits());
+}
+double CPartMaterialStrengthRcsACI318_11::CalcSpecialSeismicfyLim() const {
+    return aci::SpecialSeismicFyLimit(2011, GetUnits());
+}
+double CPartMaterialStrengthRcsACI318_14::CalcSpecialSeismicfyLim() const {
+    return aci::SpecialSeismicFyLimit(2014, GetUnits());
+}
+double CPartMaterialStrengthRcsACI318_19::CalcSpecialSeismicfyLim() const {
+    return aci::SpecialSeismicFyLimit(2019, GetUnits());
+}
+double CPartMaterialStrengthRcsThai_2021::CalcSpecialSeismicfyLim() const {
+    return aci::SpecialSeismicFyLimit(2011, GetUnits());  // its ACI 318-11 basis
+}
+double CPartMaterialStrengthRcsTWN_USD112::CalcSpecialSeismicfyLim() const {
+    return aci::SpecialSeismicFyLimit(2019, GetUnits());  // its ACI 318-19 basis
+}
+
 CPartMaterialStrengthRcsThai_2021::CPartMaterialStrengthRcsThai_2021(const CZemInput& input,
                                                                      const CZEMResultBase* result)
     : CPartMaterialStrengthRcsUS(new CCodeUnitGetterACI(kThai2021), input, result) {}

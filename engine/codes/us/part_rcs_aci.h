@@ -138,6 +138,7 @@ public:
 
 protected:
     double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const override;
+    double CalcSpecialSeismicfyLim() const override;
 };
 
 class CPartMaterialStrengthRcsACI318_11 : public CPartMaterialStrengthRcsUS {
@@ -148,6 +149,7 @@ public:
 
 protected:
     double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const override;
+    double CalcSpecialSeismicfyLim() const override;
 };
 
 class CPartMaterialStrengthRcsACI318_14 : public CPartMaterialStrengthRcsUS {
@@ -158,6 +160,7 @@ public:
 
 protected:
     double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const override;
+    double CalcSpecialSeismicfyLim() const override;
 };
 
 class CPartMaterialStrengthRcsACI318_19 : public CPartMaterialStrengthRcsUS {
@@ -168,6 +171,7 @@ public:
 
 protected:
     double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const override;
+    double CalcSpecialSeismicfyLim() const override;
     double CalcPnMaxfyLim() const override;
 };
 
@@ -179,6 +183,7 @@ public:
 
 protected:
     double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const override;
+    double CalcSpecialSeismicfyLim() const override;
 };
 
 // Taiwan USD 112 (kgf/cm²): fy limits of ACI 318-19, Ec 12000√f'c.
@@ -188,6 +193,7 @@ public:
 
 protected:
     double CalcDesignfyLim(const zem::item::EN_ZEM_ITEM_TYPE& type) const override;
+    double CalcSpecialSeismicfyLim() const override;
     double CalcPnMaxfyLim() const override;
 };
 

@@ -88,6 +88,16 @@ double PnMaxFyLimit19(enConcreteUnits units) {
     return 550.0;
 }
 
+double SpecialSeismicFyLimit(int edition, enConcreteUnits units) {
+    const bool grade80 = edition >= 2019;
+    switch (units) {
+    case enConcreteUnits::US: return grade80 ? 80000.0 : 60000.0;
+    case enConcreteUnits::MKS: return grade80 ? 5600.0 : 4200.0;
+    case enConcreteUnits::SI: break;
+    }
+    return grade80 ? 550.0 : 420.0;
+}
+
 double SqrtFcLimit(enConcreteUnits units) {
     switch (units) {
     case enConcreteUnits::US: return 100.0;

@@ -58,6 +58,13 @@ double FyLimit19(zem::item::EN_ZEM_ITEM_TYPE type, zem::core::enConcreteUnits un
 // kgf/cm² 5600 (unverified: its text was not at hand, its ACI 318-19 basis
 // taken, the safe side).
 double PnMaxFyLimit19(zem::core::enConcreteUnits units);
+// Largest fy of longitudinal bars resisting flexure and axial force in
+// special seismic systems (special moment frames, special structural
+// walls): ACI 318-19 Table 20.2.2.4(a) 80 000 psi (550 MPa); ACI 318-14
+// Table 20.2.2.4(a) and 318-11/-08 21.1.5.2 (ASTM A706 Grade 60) 60 000
+// psi (420 MPa); Taiwan USD 112 in kgf/cm² 5600 (unverified: its ACI
+// 318-19 basis).
+double SpecialSeismicFyLimit(int edition, zem::core::enConcreteUnits units);
 
 // Largest √f'c the shear and torsion strengths take (Vc, Tth, Tcr): 100 psi
 // (ACI 318-08/-11 11.1.2; ACI 318-14/-19 22.5.3.1 and 22.7.2.1, SI 8.3
