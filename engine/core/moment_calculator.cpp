@@ -9,6 +9,7 @@
 #include "lib/golden_section.h"
 #include "lib/number_text.h"
 #include "lib/section_shape_typical.h"
+#include "lib/tol/tolerance.h"
 
 #include <algorithm>
 #include <array>
@@ -418,8 +419,17 @@ TMomentCalculatorData ReadNominalMoment(const TFlexureSection& s, const TFlexure
     const TBars bars = BarsOf(s);
     // The check's bisection on c over [lo, hi] from its midpoint: it stops
     // at the first trial c where the forces balance within
-    // CHECK_FORCE_BALANCE of the tension and axial forces (`trial` that c).
+    // CHECK_FORCE_BALANCE of the tension and axial forces (`trial` that c);
+    // `wide` where εt across the bracket there spans more than the check's
+    // resolution of it (CZEMTolerance::GetFlexureCheckResolution; a small
+    // block beside a large axial tension balances within 0.1 % over a wide
+    // stretch of c).
+    const double strainResolution = zem::lib::tol::CZEMTolerance::GetFlexureCheckResolution();
+    const auto strainSpan = [&](double lo, double hi) {
+        return lo > 0.0 ? f.dEpsCu * s.dDt * (1.0 / lo - 1.0 / hi) : std::numeric_limits<double>::infinity();
+    };
     double trial = 0.0;
+    bool wide = false;
     const auto read = [&](double lo, double hi) {
         TMomentCalculatorData data;
         double c = (lo + hi) / 2.0;
@@ -437,14 +447,33 @@ TMomentCalculatorData ReadNominalMoment(const TFlexureSection& s, const TFlexure
                 data.m_dEpsT = f.dEpsCu * (s.dDt - c) / c;
                 data.m_bValid = true;
                 trial = c;
+                wide = strainSpan(lo, hi) > strainResolution * std::fabs(data.m_dEpsT);
                 return data;
             }
             c = next;
         }
         return data;  // no balance within [lo, hi]: not valid
     };
-    const TMomentCalculatorData whole = read(0.0, s.dH);
-    const double cWhole = trial;
+    // A reading whose εt is wide: the same bisection goes on over the
+    // stretch between the block's edges that holds its trial (where the
+    // balance rises with c, so no other root is reached) for εt alone, until
+    // a balanced trial whose bracket spans at most CHECK_FORCE_BALANCE of εt:
+    // εt within 0.1 % of the equilibrium's, Mn the stopping rule's reading.
+    const auto refineStrain = [&](TMomentCalculatorData& data, double lo, double hi) {
+        double c = (lo + hi) / 2.0;
+        for (int iter = 1; iter <= 200; ++iter) {
+            const TForces r = SectionForces(s, bars, f, c, true);
+            if (r.F > 0.0)
+                hi = c;
+            else
+                lo = c;
+            if (std::fabs(r.F) <= CHECK_FORCE_BALANCE * BalanceScale(s, r)) {
+                data.m_dEpsT = f.dEpsCu * (s.dDt - c) / c;  // the nearest yet
+                if (strainSpan(lo, hi) <= CHECK_FORCE_BALANCE * std::fabs(data.m_dEpsT)) return;
+            }
+            c = (lo + hi) / 2.0;
+        }
+    };
     // Bars taken as points: the balance steps down by A_i·α·f'c where the
     // block's edge passes a row (c = d_i/β1) and rises with c between those
     // edges, so it may have a root in each stretch between them; the
@@ -453,14 +482,27 @@ TMomentCalculatorData ReadNominalMoment(const TFlexureSection& s, const TFlexure
     // bisection over its own stretch, and the reading with the lower φMn is
     // taken, its εt with it (each verdict its safe side). With one root the
     // whole-depth reading stands as it is.
-    if (!(f.dBeta1 > 0.0)) return whole;
     std::vector<double> depths;  // rows whose edge lies inside the depth
-    for (const auto* rows : {&bars.compression, &bars.tension})
-        for (const TRow& r : *rows)
-            if (r.dD > 0.0 && r.dD / f.dBeta1 < s.dH) depths.push_back(r.dD);
-    if (depths.empty()) return whole;
+    if (f.dBeta1 > 0.0)
+        for (const auto* rows : {&bars.compression, &bars.tension})
+            for (const TRow& r : *rows)
+                if (r.dD > 0.0 && r.dD / f.dBeta1 < s.dH) depths.push_back(r.dD);
     std::sort(depths.begin(), depths.end());
     depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+    TMomentCalculatorData whole = read(0.0, s.dH);
+    const double cWhole = trial;
+    if (whole.IsValid() && wide) {
+        double lo = 0.0, hi = s.dH;
+        for (const double d : depths) {
+            if (d / f.dBeta1 <= cWhole) lo = d / f.dBeta1;
+            if (d / f.dBeta1 > cWhole) {
+                hi = d / f.dBeta1;
+                break;
+            }
+        }
+        refineStrain(whole, lo, hi);
+    }
+    if (depths.empty()) return whole;
     const std::size_t m = depths.size();
     std::vector<std::pair<double, double>> rooted;
     for (std::size_t j = 0; j <= m; ++j) {
@@ -477,7 +519,11 @@ TMomentCalculatorData ReadNominalMoment(const TFlexureSection& s, const TFlexure
     TMomentCalculatorData best;
     for (const auto& stretch : rooted) {
         const bool inWhole = whole.IsValid() && cWhole > stretch.first && cWhole < stretch.second;
-        const TMomentCalculatorData reading = inWhole ? whole : read(stretch.first, stretch.second);
+        TMomentCalculatorData reading = whole;
+        if (!inWhole) {
+            reading = read(stretch.first, stretch.second);
+            if (reading.IsValid() && wide) refineStrain(reading, stretch.first, stretch.second);
+        }
         if (reading.IsValid() && (!best.IsValid() || phiMn(reading) < phiMn(best))) best = reading;
     }
     return best.IsValid() ? best : whole;

@@ -17,6 +17,7 @@
 #include "def/input_kinds.h"
 #include "def/result_items.h"
 #include "def/zem_input.h"
+#include "lib/tol/tolerance.h"
 #include "link/section_builder.h"
 #include "report/design_codes.h"
 
@@ -144,6 +145,29 @@ TEST(BeamAxialForce, TheEquilibriumCarriesTheAxialForce) {
         EXPECT_NEAR(k.et, f.dEpsT, 0.01 * k.et);
         EXPECT_NEAR(k.et, Value(r, it::STRAIN_BEND_POS, 1), 0.01 * k.et);
     }
+}
+
+// The net tensile strain lies within 0.1 % of its equilibrium, well inside
+// the check's resolution (1.5 %, CZEMTolerance): under a large axial tension
+// the block is small and the 0.1 % force balance is met over a wide stretch
+// of c.
+// 300 × 400, f'c 24, fy 420, 7 D25 at d 340, no top bars, Nu = 0.9·As·fy =
+// 1 340.728 kN tension: c 28.637, εt 0.0326182 (the bars as points, by
+// bisection to the last digit; the first trial within the balance, c
+// 28.125, read 0.0332667, 2.0 % off); ACI 318-19 and KDS alike.
+TEST(BeamAxialForce, NetTensileStrainWithinTheResolution) {
+    zem::RegisterDesignCodes();
+    CZemInput input;
+    FillBeam(input, 300.0, 400.0, 24.0, {{kD25, 7, 60.0, 420.0}}, {}, 10e6, 0.9 * 7 * kD25.area * 420.0);
+    const double et = 0.0326182, tol = 0.001 * et;
+    ASSERT_LT(tol, zem::lib::tol::CZEMTolerance::GetFlexureCheckResolution() * et);
+    zem_us::aci318_19::TBeamFlexure f;
+    std::string why;
+    ASSERT_TRUE(zem_us::aci318_19::BeamFlexure(kAciSI, input, true, f, &why)) << why;
+    EXPECT_NEAR(et, f.dEpsT, tol);
+    CZemResult r;
+    ASSERT_TRUE(KdsCheck(input, r));
+    EXPECT_NEAR(et, Value(r, it::STRAIN_BEND_POS, 1), tol);
 }
 
 // --- 2. Each bar at its own fy, within the edition's limit -------------------

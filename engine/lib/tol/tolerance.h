@@ -34,7 +34,11 @@ public:
     // 1 % of b d). Where the bars as points give the balance two roots the
     // check reads the one of the lower φMn, within this of the exact
     // equilibrium of its own forces; the round bars' equilibrium lies
-    // between the two. Laws stated on the check's reading hold to this.
+    // between the two. Laws stated on the check's reading hold to this. Its
+    // net tensile strain lies within this of the equilibrium's: where εt
+    // across the bracket at the force balance spans more, the bisection goes
+    // on for εt alone to 0.1 % (a large axial tension leaves a small block
+    // that balances to 0.1 % over a wide stretch of c: 2 % off εt).
     static double GetFlexureCheckResolution() { return 0.015; }
 };
 
