@@ -207,7 +207,10 @@ CReportDocument CZemRprt_EC_GESSG::BuildDocument(const CArray<ZEMWORD_EC_GUSSG>&
         else
             doc.AddParagraph(L"Lateral-torsional buckling (6.3.2.3, rolled section, curve " + std::wstring(zem_eu::BucklingCurveName(d.curveLT)) +
                              L"): M_cr = " + (std::isfinite(d.dMcr) ? Fmt(d.dMcr / 1e6, 2) +
-                                                                     L" kNm (ENV 1993-1-1 (F.2), the load at the shear centre (z_g = 0): the input gives no load height)"
+                                                                     L" kNm (ENV 1993-1-1 (F.2)" +
+                                                                         (d.dC2 > 0.0 ? L", a transverse load (C2 = " + Fmt(d.dC2, 3) + L") on its destabilising side, z_g = " +
+                                                                                            Fmt(d.dZg, 1) + L" mm above the shear centre: the input gives no load height)"
+                                                                                      : std::wstring(L", c1 of end moments: no transverse load)"))
                                                                    : std::wstring(L"not applicable (no unrestrained length)")) +
                              L", lambda_LT = " + Fmt(d.dLambdaLT, 3) + L", chi_LT = " + Fmt(d.dChiLT, 3) + L" (6.57), k_c = " +
                              Fmt(d.dKc, 3) + L" (Table 6.6), f = " + Fmt(d.dF, 3) + L" (6.58), chi_LT,mod = " + Fmt(d.dChiLTmod, 3) +

@@ -1646,7 +1646,10 @@ RC_GTEST_PROP(EN1993Member, ReportTextsStateTheCheck, ()) {
     const nlohmann::json lengths{{"l_x", value(m.lcrY, "mm")}, {"l_y", value(m.lcrZ, "mm")},
                                  {"l_t", value(m.lcrZ, "mm")}, {"l_b", value(m.lb, "mm")}};
     const nlohmann::json k{{"kx", 1.0}, {"ky", 1.0}};
-    const nlohmann::json factors{{"c1", 1.0}, {"c_mx", 1.0}, {"c_my", 1.0}, {"c_mlt", 1.0}};
+    // the c1 the check took without a diagram: the row of Tables F.1.1 and
+    // F.1.2 of the lowest M_cr, whose transverse load the report too puts on
+    // its destabilising side
+    const nlohmann::json factors{{"c1", c.bValid ? c.dC1 : 1.0}, {"c_mx", 1.0}, {"c_my", 1.0}, {"c_mlt", 1.0}};
     std::unique_ptr<char[]> path;
     try {
         path.reset(Report_EC3_BeamColumn(material.dump().c_str(), section.dump().c_str(), forces.dump().c_str(),

@@ -161,8 +161,8 @@ TEST(EC3MemberReport, ReportsTheHandCalculation) {
     EXPECT_TRUE(Has(md, "| M_c,y,Rd | (6.13)-(6.15) | 153.72 | kNm |")) << md;
     EXPECT_TRUE(Has(md, "N_b,Rd = chi_min A fy / gamma_M1 = 1204.61 kN")) << md;
     EXPECT_TRUE(Has(md, "M_cr = 517.12 kNm")) << md;
-    // the input gives no load height: M_cr takes the load at the shear centre
-    EXPECT_TRUE(Has(md, "the load at the shear centre (z_g = 0)")) << md;
+    // c1 1.0 names end moments: no transverse load, the C2 term has nothing to act on
+    EXPECT_TRUE(Has(md, "c1 of end moments: no transverse load")) << md;
     EXPECT_TRUE(Has(md, "chi_LT = 0.941 (6.57)")) << md;
     EXPECT_TRUE(Has(md, "M_b,Rd = chi_LT,mod W_y fy / gamma_M1 = 144.68 kNm (6.55). The check may be left out by 6.3.2.2(4)")) << md;
     // the row the clause lets be left out gives the bending check's ratio,
@@ -211,6 +211,32 @@ TEST(EC3MemberReport, KcFromTheMomentFactors) {
     md = ReadText(Take(t.Run()));
     EXPECT_TRUE(Has(md, "k_c = 1.000 (Table 6.6), f = 1.000")) << md;
     EXPECT_TRUE(Has(md, "M_b,Rd = chi_LT,mod W_y fy / gamma_M1 = 286.19 kNm")) << md;
+}
+
+// A c1 of a transverse load (ENV 1993-1-1 Table F.1.2, k = 1) without its
+// load height, which the texts never give: M_cr takes the load on its
+// destabilising side, the top flange of a gravity load, z_g = h/2. IPE 600
+// S355 at l_b 4 m (I_z 3387 cm4, I_t 165.4 cm4, I_w 2846e3 cm6, G = E/2.6;
+// python): c1 1.132 of the uniform load, C2 0.459, z_g 300 mm: M_cr =
+// 1130.35 kN·m (1680.42 with the load at the shear centre); c1 1.0 of uniform
+// moment has no transverse load: 1484.47 kN·m.
+TEST(EC3MemberReport, ATransverseLoadActsOnItsDestabilisingSide) {
+    ScopedAppData appData;
+    MemberTexts t;
+    t.material = R"({"code":"EN10025","name":"S355"})";
+    t.section = R"({"shape":"H","name":"IPE 600"})";
+    t.forces = R"({"Fz":{"value":0,"unit":"kN"},"Mx":{"value":400,"unit":"kN.m"},)"
+               R"("My":{"value":0,"unit":"kN.m"},"Vx":{"value":0,"unit":"kN"},"Vy":{"value":100,"unit":"kN"}})";
+    t.lengths = R"({"l_x":{"value":4,"unit":"m"},"l_y":{"value":4,"unit":"m"},)"
+                R"("l_t":{"value":4,"unit":"m"},"l_b":{"value":4,"unit":"m"}})";
+    t.coefficients = R"({"c1":1.132,"c_mx":1.0,"c_my":1.0,"c_mlt":1.0})";
+    std::string md = ReadText(Take(t.Run()));
+    EXPECT_TRUE(Has(md, "M_cr = 1130.3")) << md;
+    EXPECT_TRUE(Has(md, "a transverse load (C2 = 0.459) on its destabilising side, z_g = 300.0 mm")) << md;
+    t.coefficients = R"({"c1":1.0,"c_mx":1.0,"c_my":1.0,"c_mlt":1.0})";
+    md = ReadText(Take(t.Run()));
+    EXPECT_TRUE(Has(md, "M_cr = 1484.4")) << md;
+    EXPECT_TRUE(Has(md, "c1 of end moments: no transverse load")) << md;
 }
 
 // A rolled section past Table 3.1's last column (t > 80 mm) takes fy of its

@@ -574,11 +574,16 @@ TEST(EN1993MemberPaths, LateralTorsionalBucklingFollowsItsClauses) {
 // be 173.32 kN·m, 59 % above the stem-compressed value. psi = 0.6 lies
 // between 0.75 and 0.5 (C1 1.141; C3 0.998 and 0.992): the lower Mcr is
 // taken, C3 0.992 with zj > 0 (312.69) and 0.998 with zj < 0 (124.75). No
-// linear diagram: C1 and C3 of one row of Tables F.1.1 and F.1.2 (k = 1),
-// the row of the lowest Mcr: zj > 0 the uniform load (C1 1.132, C3 0.525:
+// linear diagram: C1, C3 (and C2) of one row of Tables F.1.1 and F.1.2 (k =
+// 1), the row of the lowest Mcr. Where the caller gives the factors (the
+// load at the shear centre): zj > 0 the uniform load (C1 1.132, C3 0.525:
 // 251.54), zj < 0 the fixed-ended point load (1.565, 2.640: 94.41, below the
-// uniform moment's 109.24). C1 = 1 with C3 = 2.640, rows of two tables, gave
-// 60.33.
+// uniform moment's 109.24); C1 = 1 with C3 = 2.640, rows of two tables, gave
+// 60.33. Where the design code finds no linear diagram, the transverse load
+// acts on its destabilising side, the stem's tip 200 - 7.5 = 192.5 mm from
+// the shear centre (in the flange's mid-plane): the uniform load with fixed
+// ends (C1 1.285, C2 1.562, C3 0.753), c = 1.562·192.5 ∓ 0.753·63.88144:
+// 55.27 kN·m with the flange compressed, 41.19 with the stem (python).
 TEST(EN1993MemberPaths, MonosymmetricTeeTakesTheCompressedFlange) {
     const zem::lib::IZemSectPropMaker* maker = zem::lib::IZemSectPropMaker::m_pInstance;
     const double dims[8] = {200.0, 200.0, 10.0, 15.0, 0.0, 0.0, 0.0, 0.0};
@@ -592,23 +597,28 @@ TEST(EN1993MemberPaths, MonosymmetricTeeTakesTheCompressedFlange) {
     EXPECT_EQ(0.0, in.prop.Cw);
     in.dFy = 355.0;
     in.dLcrY = in.dLcrZ = in.dLb = 4000.0;
-    struct Row { double My; bool bPsi; double psi; double C1, zj, C3, Mcr; };
+    struct Row { double My; bool bPsi, bGiven; double psi; double C1, zj, C3, Mcr, C2, zg; };
     const Row rows[] = {
-        {+100e6, true, 1.0, 1.0, +63.88144, 1.000, 274.99394e6},
-        {-100e6, true, 1.0, 1.0, -63.88144, 1.000, 109.23658e6},
-        {+100e6, true, 0.6, 1.141, +63.88144, 0.992, 312.68627e6},
-        {-100e6, true, 0.6, 1.141, -63.88144, 0.998, 124.74655e6},
-        {+100e6, false, 0.0, 1.132, +63.88144, 0.525, 251.53984e6},
-        {-100e6, false, 0.0, 1.565, -63.88144, 2.640, 94.41454e6},
+        {+100e6, true, false, 1.0, 1.0, +63.88144, 1.000, 274.99394e6, 0.0, 0.0},
+        {-100e6, true, false, 1.0, 1.0, -63.88144, 1.000, 109.23658e6, 0.0, 0.0},
+        {+100e6, true, false, 0.6, 1.141, +63.88144, 0.992, 312.68627e6, 0.0, 0.0},
+        {-100e6, true, false, 0.6, 1.141, -63.88144, 0.998, 124.74655e6, 0.0, 0.0},
+        {+100e6, false, true, 0.0, 1.132, +63.88144, 0.525, 251.53984e6, 0.0, 0.0},
+        {-100e6, false, true, 0.0, 1.565, -63.88144, 2.640, 94.41454e6, 0.0, 0.0},
+        {+100e6, false, false, 0.0, 1.285, +63.88144, 0.753, 55.269826e6, 1.562, 192.5},
+        {-100e6, false, false, 0.0, 1.285, -63.88144, 0.753, 41.192513e6, 1.562, 192.5},
     };
     for (const Row& row : rows) {
         in.dMyEd = row.My, in.dC1 = row.bPsi ? row.C1 : 1.0, in.bPsiKnown = row.bPsi, in.dPsiMin = in.dPsiMax = row.psi;
+        in.bFactorsGiven = row.bGiven;
         const CStlMemberCheckEN1993 r = CheckStlMemberEN1993(in);
         ASSERT_TRUE(r.bValid) << r.strWhy;
         EXPECT_DOUBLE_EQ(row.C1, r.dC1) << row.My << " psi " << row.psi;
         EXPECT_NEAR(row.zj, r.dZj, 1e-5) << row.My << " psi " << row.psi;
         EXPECT_DOUBLE_EQ(row.C3, r.dC3) << row.My << " psi " << row.psi;
         EXPECT_NEAR(row.Mcr, r.dMcr, 1e-6 * row.Mcr) << row.My << " psi " << row.psi;
+        EXPECT_DOUBLE_EQ(row.C2, r.dC2) << row.My << " psi " << row.psi;
+        EXPECT_NEAR(row.zg, r.dZg, 1e-9) << row.My << " psi " << row.psi;
     }
 }
 
@@ -656,8 +666,8 @@ TEST(EN1993MemberPaths, MonosymmetryFactorOverTheLoadCases) {
     const Row rows[] = {
         {+50e6, {uniform, half}, 1.0, 0.992},    // zj > 0: psi 0.5
         {-50e6, {uniform, half}, 1.0, 1.000},    // zj < 0: psi 1
-        {+50e6, {uniform, span}, 1.132, 0.525},  // a diagram that is not linear
-        {-50e6, {uniform, span}, 1.565, 2.640},
+        {+50e6, {uniform, span}, 1.285, 0.753},  // a diagram that is not linear: its load
+        {-50e6, {uniform, span}, 1.285, 0.753},  // on the destabilising side (above)
     };
     for (const Row& row : rows) {
         const CStlMemberCheckEN1993 r = check(row.My, row.cases);

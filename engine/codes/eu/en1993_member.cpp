@@ -1,5 +1,6 @@
 #include "codes/eu/en1993_member.h"
 
+#include "codes/eu/en1993_member_buckling.h"
 #include "codes/eu/en1993_member_check.h"
 #include "lib/rolled_section.h"
 #include "lib/sect_prop_maker.h"
@@ -275,6 +276,13 @@ CEC3MemberResult CheckMemberEN1993(const CEC3MemberInput& in) {
     m.dNEd = in.dNEd, m.dMyEd = in.dMyEd, m.dMzEd = in.dMzEd, m.dVzEd = in.dVzEd, m.dVyEd = in.dVyEd;
     m.dLcrY = in.dLcrY, m.dLcrZ = in.dLcrZ, m.dLt = in.dLt, m.dLb = in.dLb;
     m.dC1 = in.dC1, m.dC2 = in.dC2, m.dZg = in.dZg, m.dKc = in.dKc;
+    m.bFactorsGiven = true;  // the caller's C1 and load height
+    // a C1 of a transverse load (Table F.1.2) without its load height: the
+    // load on its destabilising side, as the design code takes it
+    if (m.dC2 == 0.0 && m.dZg == 0.0) {
+        m.dC2 = TransverseLoadFactorC2(m.dC1);
+        if (m.dC2 > 0.0) m.dZg = DestabilisingLoadHeight(*shape);
+    }
     m.dCmy = in.dCmy, m.dCmz = in.dCmz, m.dCmLT = in.dCmLT;
     const CStlMemberCheckEN1993 c = CheckStlMemberEN1993(m);
     if (!c.bValid) throw std::invalid_argument("EN 1993-1-1 member check: " + c.strWhy);
@@ -302,6 +310,7 @@ CEC3MemberResult CheckMemberEN1993(const CEC3MemberInput& in) {
     r.dNcrY = c.dNcrY, r.dNcrZ = c.dNcrZ, r.dNcrT = std::min(c.dNcrT, c.dNcrTF);
     r.dLambdaY = c.dLambdaY, r.dLambdaZ = c.dLambdaZ, r.dLambdaT = c.dLambdaT;
     r.dChiY = c.dChiY, r.dChiZ = c.dChiZ, r.dChiT = c.dChiT, r.dNbRd = c.dNbRd;
+    r.dC2 = c.dC2, r.dZg = c.dZg;
     r.curveLT = c.curveLT, r.dMcr = c.dMcr, r.dLambdaLT = c.dLambdaLT, r.dChiLT = c.dChiLT, r.dF = c.dF;
     r.dChiLTmod = c.dChiLTmod, r.dMbRd = c.dMbRd, r.dKc = in.dKc > 0.0 ? in.dKc : 1.0;
     r.bTorsionalDeformation = c.bTorsionalDeformation;

@@ -175,6 +175,7 @@ struct CEC3MemberResult {
     // lateral-torsional buckling; dMbRd of (6.55) whatever the moment
     enBucklingCurve curveLT = enBucklingCurve::b;
     double dMcr = 0, dLambdaLT = 0, dChiLT = 1, dF = 1, dChiLTmod = 1, dMbRd = 0, dKc = 1;
+    double dC2 = 0, dZg = 0;  // M_cr's transverse load: its factor and height above the shear centre
     // 6.3.3 Annex B
     bool bTorsionalDeformation = false; // Table B.2 (true) or B.1
     double dNRk = 0, dMyRk = 0, dMzRk = 0;

@@ -210,11 +210,11 @@ const std::vector<SMomentFactorRow>& MomentFactorRowsK1() {
                                      "end moments, psi = -1/2",  "end moments, psi = -3/4", "end moments, psi = -1"};
         for (int i = 0; i < 9; ++i) v.push_back({kC1EndMoments[i], kC3EndMoments[i], psi[i]});
         // Table F.1.2, transverse loads, k = 1
-        v.push_back({1.132, 0.525, "uniform load, simply supported"});
-        v.push_back({1.285, 0.753, "uniform load, ends fixed"});
-        v.push_back({1.365, 1.730, "point load at mid-span, simply supported"});
-        v.push_back({1.565, 2.640, "point load at mid-span, ends fixed"});
-        v.push_back({1.046, 1.120, "two point loads at the quarter points"});
+        v.push_back({1.132, 0.525, "uniform load, simply supported", 0.459});
+        v.push_back({1.285, 0.753, "uniform load, ends fixed", 1.562});
+        v.push_back({1.365, 1.730, "point load at mid-span, simply supported", 0.553});
+        v.push_back({1.565, 2.640, "point load at mid-span, ends fixed", 1.267});
+        v.push_back({1.046, 1.120, "two point loads at the quarter points", 0.430});
         return v;
     }();
     return rows;
@@ -282,6 +282,21 @@ double MonosymmetryZj(const zem::lib::IAlignedShape& shape, bool bTopCompressed)
     const double zj = sign * (sc.ys - g.yc) - integral / (2.0 * g.Ixx);
     // a doubly symmetric section: zj = 0 up to rounding
     return std::fabs(zj) <= 1.0e-9 * (g.dYMax - g.dYMin) ? 0.0 : zj;
+}
+
+double TransverseLoadFactorC2(double dC1) {
+    for (const SMomentFactorRow& row : MomentFactorRowsK1())
+        if (row.dC2 > 0.0 && std::fabs(row.dC1 - dC1) <= 0.5e-3) return row.dC2;
+    return 0.0;
+}
+
+double DestabilisingLoadHeight(const zem::lib::IAlignedShape& shape) {
+    CPlateModel model;
+    if (!MakePlateModel(shape, model)) return 0.0;
+    const CPlateGeom g = CalcPlateGeom(GrossRects(model));
+    const SShearCentre sc = ShearCentreOf(shape, g);
+    const double ys = sc.bOpen ? sc.ys : g.yc;
+    return std::max(g.dYMax - ys, ys - g.dYMin);
 }
 
 double MomentFactorC3(double dPsi, bool bZjNegative) {
@@ -422,7 +437,8 @@ namespace {
 // chi_LT and M_b,Rd out.
 struct SLTBAxis {
     double dW = 0, dIMinor = 0, dMEd = 0, dZj = 0, dC1 = 1, dC2 = 0, dZg = 0;
-    bool bPsiKnown = false;
+    bool bPsiKnown = false, bFactorsGiven = false;
+    double dZgLoad = 0;  // a transverse load the input does not place: its destabilising height
     double dPsiMin = 1, dPsiMax = 1;
     enLTBMethod method = enLTBMethod::General6322;
     enBucklingCurve curve = enBucklingCurve::d;
@@ -436,21 +452,38 @@ void LTBAbout(const CStlMemberInputEN1993& in, const CStlMemberCheckEN1993& r, S
     auto mcrOf = [&](double c1, double c3) {
         return CriticalMomentLTB(r.dE, r.dG, a.dIMinor, r.dIt, r.dIw, r.dLb, c1, a.dC2, a.dZg, c3, a.dZj);
     };
-    if (a.dZj == 0.0) {
-        a.dC3 = 0.0;
-    } else if (a.bPsiKnown) {
-        // C3 of the diagram: of the load cases' psi the one giving the
-        // lower Mcr (C3 falls with psi)
-        a.dC3 = MomentFactorC3(a.dZj < 0.0 ? a.dPsiMax : a.dPsiMin, a.dZj < 0.0);
-    } else {
-        // no linear diagram: C1 and C3 of one row of Tables F.1.1 and
-        // F.1.2 (k = 1), the row giving the lowest Mcr
+    if (a.bPsiKnown || (a.bFactorsGiven && a.dZj == 0.0)) {
+        // linear diagrams (end moments, no transverse load: the C2 term
+        // has nothing to act on), or the caller's factors: C3 of the
+        // diagram, of the load cases' psi the one giving the lower Mcr (C3
+        // falls with psi)
+        a.dC3 = a.dZj == 0.0 ? 0.0 : MomentFactorC3(a.dZj < 0.0 ? a.dPsiMax : a.dPsiMin, a.dZj < 0.0);
+    } else if (a.bFactorsGiven) {
+        // the caller's C1 without its C3: C1 and C3 of one row of Tables
+        // F.1.1 and F.1.2 (k = 1), the row giving the lowest Mcr
         bool first = true;
         double lowest = 0.0;
         for (const SMomentFactorRow& row : MomentFactorRowsK1()) {
             const double m = mcrOf(row.dC1, row.dC3);
             if (first || m < lowest) lowest = m, a.dC1 = row.dC1, a.dC3 = row.dC3, first = false;
         }
+    } else {
+        // no linear diagram among the member forces (none given, or a load
+        // between the ends): one row of Tables F.1.1 and F.1.2 (k = 1), the
+        // row giving the lowest Mcr. A transverse load of F.1.2 acts where
+        // the input does not place it: on its destabilising side (z_g > 0,
+        // the load on the flange face farther from the shear centre; ECCS
+        // and ENV 1993-1-1 Annex F take a gravity load on the top flange so)
+        bool first = true;
+        double lowest = 0.0;
+        for (const SMomentFactorRow& row : MomentFactorRowsK1()) {
+            const double zg = row.dC2 > 0.0 ? a.dZgLoad : 0.0;
+            const double m =
+                CriticalMomentLTB(r.dE, r.dG, a.dIMinor, r.dIt, r.dIw, r.dLb, row.dC1, row.dC2, zg, row.dC3, a.dZj);
+            if (first || m < lowest)
+                lowest = m, a.dC1 = row.dC1, a.dC3 = row.dC3, a.dC2 = row.dC2, a.dZg = zg, first = false;
+        }
+        if (a.dZj == 0.0) a.dC3 = 0.0;
     }
     a.dMcr = mcrOf(a.dC1, a.dC3);
     a.dLambda = std::sqrt(a.dW * fy / a.dMcr);  // (6.56)
@@ -535,9 +568,12 @@ void LateralTorsionalBucklingEN1993(const CStlMemberInputEN1993& in, const zem::
         a.dW = wLT, a.dIMinor = iMinor, a.dMEd = r.dMLTEd, a.dZj = r.dZj, a.dC1 = r.dC1, a.dC2 = in.dC2,
         a.dZg = in.dZg;
         a.bPsiKnown = in.bPsiKnown, a.dPsiMin = in.dPsiMin, a.dPsiMax = in.dPsiMax;
+        a.bFactorsGiven = in.bFactorsGiven;
+        if (!bPrincipal) a.dZgLoad = DestabilisingLoadHeight(shape);
         a.method = r.ltbMethod, a.curve = r.curveLT, a.dLambda0 = r.dLambdaLT0;
         LTBAbout(in, r, a);
         r.dC1 = a.dC1, r.dC3 = a.dC3, r.dMcr = a.dMcr, r.dLambdaLT = a.dLambda, r.dChiLT = a.dChi, r.dF = a.dF;
+        r.dC2 = a.dC2, r.dZg = a.dZg;
         r.dChiLTmod = a.dChiMod, r.dMbRd = a.dMbRd, r.bLTBExempt = a.bExempt;
         r.bLTBApplies = !r.bLTBNotChecked;
     }
@@ -557,6 +593,7 @@ void LateralTorsionalBucklingEN1993(const CStlMemberInputEN1993& in, const zem::
         SLTBAxis a;
         a.dW = r.dWz, a.dIMinor = r.dIy, a.dMEd = std::fabs(r.dMzEd), a.dZj = PrincipalBending(shape, ax, plusV).dZj;
         a.dC1 = in.dC1z > 0.0 ? in.dC1z : 1.0;
+        a.bFactorsGiven = true;  // C1 of the M_z diagrams, the load at the shear centre (above)
         a.method = enLTBMethod::General6322, a.curve = enBucklingCurve::d, a.dLambda0 = 0.2;
         LTBAbout(in, r, a);
         r.bLTBAboutZ = true;

@@ -64,16 +64,22 @@ SPsiRange StretchPsi(double dM0, double dM1, double dL, double dLs);
 // zj > 0): a linear diagram of end-moment ratio psi, Table F.1.1 (k = 1),
 // of the two tabulated values around psi the one giving the lower Mcr.
 double MomentFactorC3(double dPsi, bool bZjNegative);
-// One row of ENV 1993-1-1:1992 Annex F, k = 1: C1 and C3 of one loading.
+// One row of ENV 1993-1-1:1992 Annex F, k = 1: C1, C3 and C2 of one
+// loading (C2 0 for end moments, Table F.1.1, which has no transverse load).
 struct SMomentFactorRow {
     double dC1, dC3;
     const char* szLoading;
+    double dC2 = 0.0;
 };
 // Every row of Tables F.1.1 (end moments, psi = 1, 3/4, ..., -1) and F.1.2
 // (transverse loads) for k = 1. Without a linear moment diagram the check
 // takes, of these rows, the one giving the lowest Mcr, C1 and C3 of the
 // same row.
 const std::vector<SMomentFactorRow>& MomentFactorRowsK1();
+// C2 of the transverse load a caller's C1 names: that of the row of Table
+// F.1.2 (k = 1) with this C1 (to the table's three decimals), 0 for any
+// other C1 (end moments, Table F.1.1, no transverse load).
+double TransverseLoadFactorC2(double dC1);
 // ENV 1993-1-1:1992 Annex F F.1.2: zj = zs - 0.5 ∫(y^2 + z^2) z dA / Iy of
 // `shape`'s plates, z positive towards the compressed flange (the top one
 // when bTopCompressed, i.e. My >= 0): positive when the flange of the larger
@@ -81,6 +87,12 @@ const std::vector<SMomentFactorRow>& MomentFactorRowsK1();
 // axis of symmetry (channels, double channels) and for sections F.1.2 does
 // not cover (closed, round, single angles).
 double MonosymmetryZj(const zem::lib::IAlignedShape& shape, bool bTopCompressed);
+// The height above the shear centre of a transverse load the input does not
+// place, on its destabilising side: the load on the flange face farther from
+// the shear centre, acting towards it (z_g of (F.2) > 0; for an I or H h/2).
+// Of a section whose shear centre is not found here (closed, round), the
+// extreme fibre's distance from the centroid.
+double DestabilisingLoadHeight(const zem::lib::IAlignedShape& shape);
 // Annex B Table B.3 (linear moment diagram): Cm = 0.6 + 0.4 psi >= 0.4.
 double EquivalentMomentFactorLinear(double dPsi);
 // 6.3.2.3(2) Table 6.6 (linear moment diagram): kc = 1 / (1.33 - 0.33 psi).

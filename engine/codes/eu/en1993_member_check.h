@@ -59,6 +59,13 @@ struct CStlMemberInputEN1993 {
     double dLt = -1.0;                // torsional buckling length (negative: dLcrZ)
     double dLb = 0.0;                 // length between lateral restraints of the compression flange
     double dC1 = 1.0, dC2 = 0.0, dZg = 0.0;  // Mcr: moment factor, load height above the shear centre and its C2
+    // dC1 (with dC2, dZg) is the caller's, the factors of a diagram it knows
+    // (the EC3 report's c1, the composite beam's construction stage). false:
+    // the design code's, from its member forces; where no linear diagram is
+    // given, M_cr takes the row of Tables F.1.1 and F.1.2 giving the lowest
+    // M_cr with a transverse load where the input does not place it: on the
+    // flange face farther from the shear centre, destabilising (z_g > 0).
+    bool bFactorsGiven = false;
     double dC1z = 1.0;                // Mcr about z (a section whose major axis is z): C1 of the Mz diagrams
     double dKc = 1.0;                 // Table 6.6 kc (1: f = 1, no modification of chi_LT)
     bool bPsiKnown = false;           // every My diagram linear, end-moment ratios from dPsiMin to dPsiMax (C3 of Table F.1.1)
@@ -136,6 +143,7 @@ struct CStlMemberCheckEN1993 {
     enLTBMethod ltbMethod = enLTBMethod::General6322;
     enBucklingCurve curveLT = enBucklingCurve::d;
     double dZj = 0, dC3 = 0;  // monosymmetry of Mcr (F.1.2) and its factor
+    double dC2 = 0, dZg = 0;  // the transverse load's factor and height above the shear centre M_cr took
     double dLb = 0, dC1 = 1, dMcr = 0, dLambdaLT = 0, dLambdaLT0 = 0.2, dChiLT = 1, dF = 1, dChiLTmod = 1, dMbRd = 0;
     // bLTBApplies: susceptible (6.3.2.1(2)) with an unrestrained length, so
     // chi_LT and Mb,Rd are those of (6.54)-(6.58); bLTBExempt: besides, by
