@@ -220,6 +220,7 @@ const std::vector<ItemRatio> kTorsion = {{it::TORSION, "torsion", 0, 1},
                                          {it::TORSION_ASL, "torsion longitudinal steel", 0, 1}};
 
 Verdicts KdsBeam(const Beam& m) {
+    zem::RegisterDesignCodes();  // the code's parts (the limit of fy, the stress block)
     const auto input = BeamInput(m);
     zem_kr::CRcBeamCalcKDS41_30_00_2018 calc;
     Verdicts v;
@@ -330,13 +331,23 @@ std::vector<SilentInput> SharedInputs(const M& m, std::function<Verdicts(const M
     return inputs;
 }
 
+// A law tests only the items the check gives a verdict on: the whole member
+// (every input given, the forces' sign as drawn) has one for its flexure.
+void RequireFlexureVerdict(const Verdicts& v) {
+    RC_ASSERT(!v.WholeRefused());
+    const auto at = v.items.find("flexure +");
+    RC_ASSERT(at != v.items.end() && at->second.has_value());
+}
+
 RC_GTEST_PROP(SilentInputs, ConcreteBeamKDS2018, ()) {
     const Beam m = *GenBeam();
+    RequireFlexureVerdict(KdsBeam(m));
     AssertSilentInputs(SharedInputs<Beam>(m, KdsBeam, true, false));
 }
 
 RC_GTEST_PROP(SilentInputs, ConcreteBeamACI318M19, ()) {
     Beam m = *GenBeam();
+    RequireFlexureVerdict(AciBeam(m));
     std::vector<SilentInput> inputs = SharedInputs<Beam>(m, AciBeam, true, true);
     // The earthquake's share of Vu of a special moment frame's beam: Vg is
     // the rest (18.6.5.1); not given, Vg is the whole Vu.
