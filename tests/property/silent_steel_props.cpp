@@ -238,9 +238,13 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
              Member none = m;
              none.making = 0;
              none.r = 0.0;
+             // Annex B Table B.2's k_zy falls as n_z rises, so the worse
+             // curve about z may lower (6.62) by a hair (seen: 1e-6 of it):
+             // within 2 %, as for the lengths below
              return SilentBreach("making", Check(none),
                                  Each(none, {{"rolled", [](Member& s) { s.making = 1; }},
-                                             {"welded", [](Member& s) { s.making = 2; }}}));
+                                             {"welded", [](Member& s) { s.making = 2; }}}),
+                                 0.02);
          }},
         // No design forces: any force the member may carry.
         {"design forces",

@@ -773,4 +773,56 @@ TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
     EXPECT_DOUBLE_EQ(check(4000.0, false).dNbRd, k0.dNbRd);
 }
 
+// Annex B Table B.3 takes C_m of the moment diagram between the points braced
+// across the plane; where the input does not place them (no unbraced
+// length) the stretch may be any part of the member, the shortest the most
+// uniform: C_my and C_mLT take 1.0, their largest, as the buckling lengths
+// take the member's, their longest. A braced member 4 m long, end moments 50
+// and 0 kN m (psi = 0): 0.6 + 0.4 psi = 0.6 with its unbraced lengths given
+// (4 m), 1.0 without them (it read 0.6, the whole member's diagram).
+TEST(EN1993MemberPaths, StretchNotGivenTakesTheLargestCm) {
+    const auto check = [](bool unbraced) {
+        zem::def::CZemInput input;
+        auto* shape = new zem::def::CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateH(150.0, 300.0, 7.1, 10.7, 150.0, 10.7, 0.0, 0.0, 1));
+        input.AddData(shape);
+        const double dims[8] = {300.0, 150.0, 7.1, 10.7, 150.0, 10.7, 0.0, 0.0};
+        auto* prop = new zem::def::CSectionProperty();
+        zem::lib::IZemSectPropMaker::m_pInstance->MakeSectionProperty(zem::lib::SECT_KIND_H, dims, *prop);
+        input.AddData(prop);
+        auto* steel = new zem::def::CMaterialSteel();
+        steel->Steel.dEs = 210000.0;
+        steel->Steel.aRows.push_back({100.0, zem::def::TMaterialSteelSingle(355.0, 490.0)});
+        input.AddData(steel);
+        auto* f = new zem::def::CForce1D();
+        f->Fx = -300e3, f->My = 50e6;
+        input.AddData(f);
+        auto* l = new zem::def::CMembLength();
+        l->dLength = 4000.0;
+        input.AddData(l);
+        auto* braced = new zem::def::CZemBraced();
+        braced->bBracedY = braced->bBracedZ = true;
+        input.AddData(braced);
+        auto* m = new zem::def::CForce1DMember();
+        std::array<zem::def::TForce6, 5> g{};
+        for (int i = 0; i < 5; ++i) g[i].v[4] = 50e6 * (1.0 - i / 4.0);
+        m->aGroup.push_back(g);
+        input.AddData(m);
+        if (unbraced) {
+            auto* u = new zem::def::CUnbracedLength();
+            for (auto& e : u->aEntry) e.bFlag = true, e.dValue = 4000.0;
+            input.AddData(u);
+        }
+        return CheckStlMemberEN1993(input, nullptr);
+    };
+    const CStlMemberCheckEN1993 given = check(true), silent = check(false);
+    ASSERT_TRUE(given.bValid && silent.bValid);
+    EXPECT_DOUBLE_EQ(0.6, given.dCmy);
+    EXPECT_DOUBLE_EQ(0.6, given.dCmLT);
+    EXPECT_DOUBLE_EQ(1.0, silent.dCmy);
+    EXPECT_DOUBLE_EQ(1.0, silent.dCmLT);
+    EXPECT_DOUBLE_EQ(given.dNbRd, silent.dNbRd);  // the same lengths
+    EXPECT_GT(silent.dMember, given.dMember);
+}
+
 }  // namespace unit_en1993_member_paths_test

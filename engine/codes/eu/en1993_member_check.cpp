@@ -139,6 +139,8 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
     // counts and each factor takes its safe side over them: the least C1,
     // the largest kc and Cm (a diagram that is not linear gives 1.0 to
     // each, as none).
+    const auto given = [pUnb](int i) { return pUnb && pUnb->aEntry[i].bFlag && pUnb->aEntry[i].dValue > 0.0; };
+    const bool givenY = given(0), givenZ = given(1), givenB = given(2);
     if (const auto* pMember = input.GetData<CForce1DMember>()) {
         bool first = true;
         for (const auto& g : pMember->aGroup) {
@@ -160,6 +162,14 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
                 c1z = std::min(MomentFactorC1OfPsi(z.dHi), MomentFactorC1OfPsi(z.dLo));
                 cmz = EquivalentMomentFactorLinear(StretchPsi(mz[0], mz[4], L, stretchZ).dHi);
             }
+            // A stretch the input does not give (no unbraced length: the
+            // restraints are not placed) may be any part of the member, the
+            // shortest the most uniform (psi -> 1): C_my, C_mz and C_mLT
+            // take 1.0, their largest, as the buckling lengths take the
+            // member's, their longest; each decision its own safe side
+            if (!givenY) cmy = 1.0;
+            if (!givenZ) cmz = 1.0;
+            if (!givenB) cmlt = 1.0;
             // kc from the factors of the stretch, the EC3 report's rule (it
             // knows the member by these factors alone)
             const double kc = CorrectionFactorKcFromFactors(c1, cmlt);
