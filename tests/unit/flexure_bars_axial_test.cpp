@@ -7,6 +7,7 @@
 // KS bars: D22 387.1, D25 506.7, D29 642.4, D32 794.2 mm².
 #include "calcbase/rc_beam_flexure.h"
 #include "calcbase/rc_column_check.h"
+#include "calcbase/rc_wall_section.h"
 #include "codes/kr/kds41_30_00_2018_rc_beam.h"
 #include "codes/kr/kds41_30_00_2018_rc_slab.h"
 #include "codes/us/aci318_19_rc_beam.h"
@@ -445,6 +446,24 @@ TEST(BarYieldStrength, BarsWithoutFyOrEsAreRefused) {
             EXPECT_FALSE(zem::calcbase::MakeColumnPM(code, column, &why));
             EXPECT_NE(std::string::npos, why.find(modulus ? "modulus (Es 0)" : "yield strength (fy 0)")) << why;
         }
+
+        // a wall, 200 × 3000, its vertical bars D13 at 300 without fy or Es
+        CZemInput wallInput;
+        auto* wallShape = new CSectionShape();
+        wallShape->SetShape(zem::link::CSectionBuilder::CreateRectangle(200.0, 3000.0, 1));
+        wallInput.AddData(wallShape);
+        auto* wc = new CMaterialConcrete();
+        wc->Strength = 30.0;
+        wallInput.AddData(wc);
+        CRebarWall wall;
+        wall.Vertical.Dia = Dia({12.7, 126.7}, 400.0);
+        (modulus ? wall.Vertical.Dia.Matl.dEs : wall.Vertical.Dia.Matl.dFy) = 0.0;
+        wall.Vertical.dCc = 50.0;
+        wall.Vertical.dSpace = 300.0;
+        zem::calcbase::TPMSection section;
+        why.clear();
+        EXPECT_FALSE(zem::calcbase::BuildWallPMSection(wallInput, wall, section, &why));
+        EXPECT_NE(std::string::npos, why.find(modulus ? "modulus (Es 0)" : "yield strength (fy 0)")) << why;
     }
 }
 
