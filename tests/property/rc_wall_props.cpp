@@ -7,6 +7,7 @@
 // design's bars against a layered section. KDS 41 20 00:2022, the Thai and
 // Taiwan codes and EN 1992-1-1 offer no wall check or design.
 #include "laws.h"
+#include "silent_inputs.h"
 
 #include "codes/kr/kds41_30_00_2018_rc_wall.h"
 #include "codes/us/aci318_19_rc_wall.h"
@@ -506,6 +507,78 @@ RC_GTEST_PROP(RcWallDesign, AciPassedWallCarriesItsLoadOnALayeredSection, ()) {
              << std::endl;
     RC_ASSERT(phiMn >= 0.0);
     RC_ASSERT(w.mu <= phiMn * (1.0 + 1e-6) + 1e-6 * 0.9 * w.fy * section.ast * w.lw);
+}
+
+// ------------------------------------------------------------ silent inputs
+// The law of silent inputs (silent_inputs.h) on the KDS 41 30 00:2018 wall
+// check: without its design forces the wall gets no shear and no axial
+// verdict (any force may act); without the whole wall's height (no wall
+// record) its in-plane shear is at least as severe as at any height of 2.5
+// to 30 m (alpha_c of the slender wall, 0.17, the least); a special
+// wall whose design chose the displacement method of 18.10.6.2 gets no
+// boundary-element verdict (delta_u is not in the input).
+Verdicts KdsWallVerdicts(const def::CZemInput& input) {
+    zem::RegisterDesignCodes();
+    zem_kr::CRcWallCalcKDS41_30_00_2018 calc;
+    Verdicts v;
+    const auto ratio = [](const def::CZemResult& r, it::enZemResultItem item) -> std::optional<double> {
+        const double a = Item(r, item, 0), b = Item(r, item, 1);
+        if (std::isnan(a) || std::isnan(b)) return std::nullopt;
+        return b > 0.0 ? std::fabs(a) / b : std::numeric_limits<double>::infinity();
+    };
+    def::CZemResult shear, boundary;
+    const bool sheared = calc.CheckShear(input, shear);
+    v.Set("in-plane shear", sheared ? ratio(shear, it::SHEAR_WALL) : std::nullopt);
+    v.Set("shear limit", sheared ? ratio(shear, it::SHEAR_MAX_WALL) : std::nullopt);
+    v.Set("boundary elements", calc.CheckBoundaryElement(input, boundary) ? std::optional<double>(0.0) : std::nullopt);
+    return v;
+}
+
+RC_GTEST_PROP(SilentInputs, ConcreteWallKDS2018, ()) {
+    Wall w = *GenWall();
+    w.code = KDS2018;
+    AssertSilentInputs({
+        {"design forces",
+         [&] {
+             auto input = KdsInput(w);
+             input->DeleteData(def::CForce1D::kType);
+             return SilentMustRefuse("design forces", KdsWallVerdicts(*input));
+         }},
+        // The whole wall's height (CWallParameter; the member length is the
+        // storey's, 2.5 m here): alpha_c of a special wall (KDS 14 20 80
+        // 4.5.4) by the greater hw/lw of the two
+        {"wall height",
+         [&] {
+             Wall special = w;
+             special.special = true;
+             special.hw = 2500.0;
+             auto input = KdsInput(special);
+             std::vector<Sample> samples;
+             for (double hw : {2500.0, 4000.0, 8000.0, 15000.0, 30000.0}) {
+                 auto at = KdsInput(special);
+                 auto* whole = new def::CWallParameter();
+                 whole->dWallDimension = hw;
+                 at->AddData(whole);
+                 samples.push_back({std::to_string(hw) + " mm", KdsWallVerdicts(*at)});
+             }
+             return SilentBreach("wall height", KdsWallVerdicts(*input), samples);
+         }},
+        {"design displacement",
+         [&] {
+             Wall special = w;
+             special.special = true;
+             auto input = KdsInput(special);
+             auto* seismic = new def::CSeismicProperty();
+             seismic->bSeismic = true;
+             seismic->SystemType = 1;
+             seismic->BEMethod = 0;  // 18.10.6.2 chosen; delta_u not in the input
+             input->DeleteData(def::CSeismicProperty::kType);
+             input->AddData(seismic);
+             Verdicts v = KdsWallVerdicts(*input);
+             v.items.erase("in-plane shear"), v.items.erase("shear limit");
+             return SilentMustRefuse("design displacement", v);
+         }},
+    });
 }
 
 }  // namespace props_rc_wall
