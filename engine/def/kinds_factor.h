@@ -99,9 +99,11 @@ struct CEffectiveLengthBS : TInput<CEffectiveLengthBS, 0x1000001B> {
     double dLe = 0.0;
 };
 
-// Unbraced lengths (mm): 0 Ly, 1 Lz, 2 Lb.
+// Unbraced lengths (mm): 0 Ly, 1 Lz, 2 Lb, 3 the effective length for
+// torsional buckling, between points braced against twist (AISC 360-16 E4:
+// Lcz = Kz·Lz, the factor in it).
 struct CUnbracedLength : TInput<CUnbracedLength, 0x13900001> {
-    TFactorEntry aEntry[3];
+    TFactorEntry aEntry[4];
 
     // The one reading of a concrete member's unbraced length lu of bending
     // about z (aboutZ, entry 1) or y (entry 0): the given length where it is

@@ -16,7 +16,7 @@ void ZEMUS_USSG::InitOwnFields() {
     bFlagB[0] = bFlagB[1] = false;
     strMatl.Empty();
     bLength = false;
-    dLx = dLy = dLb = dKx = dKy = dCb = 0.0;
+    dLx = dLy = dLb = dKx = dKy = dCb = dLcz = 0.0;
     arForce.RemoveAll();
     for (double& d : dValue5) d = 0.0;
     arFactor.RemoveAll();
@@ -47,7 +47,7 @@ ZEMUS_USSG& ZEMUS_USSG::operator=(const ZEMUS_USSG& o) {
     pref = o.pref;
     strMatl = o.strMatl;
     bLength = o.bLength;
-    dLx = o.dLx; dLy = o.dLy; dLb = o.dLb; dKx = o.dKx; dKy = o.dKy; dCb = o.dCb;
+    dLx = o.dLx; dLy = o.dLy; dLb = o.dLb; dKx = o.dKx; dKy = o.dKy; dCb = o.dCb; dLcz = o.dLcz;
     section = o.section;
     ZemCopyRecordArray(arForce, o.arForce);
     for (int i = 0; i < 5; ++i) dValue5[i] = o.dValue5[i];

@@ -36,6 +36,9 @@ struct ZEMUS_USSG {
     double dKx;   // effective-length factors (0 reads as 1.0)
     double dKy;
     double dCb;   // lateral-torsional buckling modification factor (0 reads as 1.0)
+    // Effective length for torsional buckling, Lcz = Kz·Lz between points
+    // braced against twist (E4); a compressed member with lengths needs it.
+    double dLcz;
     ZEMSTL_SECTION section;
     CArray<ZEMSTL_FORCE, ZEMSTL_FORCE&> arForce;
     double dValue5[5];
@@ -97,7 +100,9 @@ struct ZEMUS_USSG_RES_AXIAL {
     double dLcx, dLcy;    // effective lengths (mm)
     double dSlenderness;  // governing Lc/r
     double dFe;           // elastic buckling stress (E3-4), infinite without length
-    double dFcr;          // critical stress (E3-2/E3-3)
+    double dLcz;          // effective length for torsional buckling (mm), 0 without lengths
+    double dFeTorsion;    // torsional buckling stress (E4-2), infinite without lengths
+    double dFcr;          // critical stress (E3-2/E3-3) of the lesser of dFe and dFeTorsion
     double dAe;           // effective area (E7), Ag when no element is slender
     double dPnYield;      // D2-1 Fy·Ag
     double dPnRupture;    // D2-2 Fu·Ae

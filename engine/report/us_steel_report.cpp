@@ -184,11 +184,16 @@ CReportDocument CZemRprt_US_GUSSG::BuildDocument(const ZEMWORD_US_GUSSG& row) co
                ratioCell(tension, Pu / (ax.dPhiTr * ax.dPnRupture)),
                tension ? zem::report::RatioVerdict(Pu / (ax.dPhiTr * ax.dPnRupture)) : L"no tension"});
     const std::wstring bucklingValues =
-        ax.bBuckling ? L"Lc/r = " + UsNum(ax.dSlenderness, 1) + L", Fe = " + UsNum(ax.dFe, 1) + L" MPa, Fcr = " +
-                           UsNum(ax.dFcr, 1) + L" MPa, Ae = " + UsNum(ax.dAe, 0) + L" mm²"
+        ax.bBuckling ? L"Lc/r = " + UsNum(ax.dSlenderness, 1) + L", Fe = " + UsNum(ax.dFe, 1) + L" MPa" +
+                           (ax.dLcz > 0.0 ? L", Lcz = " + UsNum(ax.dLcz, 0) + L" mm, Fe (E4-2) = " +
+                                                UsNum(ax.dFeTorsion, 1) + L" MPa"
+                                          : std::wstring()) +
+                           L", Fcr = " + UsNum(ax.dFcr, 1) + L" MPa, Ae = " + UsNum(ax.dAe, 0) + L" mm²"
                      : L"member buckling not checked (Lc = 0): Fcr = Fy = " + UsNum(ax.dFcr, 1) + L" MPa, Ae = " +
                            UsNum(ax.dAe, 0) + L" mm²";
-    ls.AddRow({L"Compression", L"E3, E7", L"φc·Pn = φc·Fcr·Ae; Fe = π²E/(Lc/r)² (E3-4); Fcr = 0.658^(Fy/Fe)·Fy (E3-2) or 0.877·Fe (E3-3)",
+    ls.AddRow({L"Compression", L"E3, E4, E7",
+               L"φc·Pn = φc·Fcr·Ae; Fe = π²E/(Lc/r)² (E3-4), torsional (π²E·Cw/Lcz² + GJ)/(Ix + Iy) (E4-2), the lesser; "
+               L"Fcr = 0.658^(Fy/Fe)·Fy (E3-2) or 0.877·Fe (E3-3)",
                L"φc = " + UsNum(ax.dPhiC, 2) + L", " + bucklingValues, CReportCell(!tension ? UsKN(-Pu) : 0.0, 3),
                CReportCell(UsKN(phiCn), 3), L"kN", ratioCell(!tension && Pu != 0.0, -Pu / phiCn),
                !tension && Pu != 0.0 ? zem::report::RatioVerdict(-Pu / phiCn) : L"no compression"});
@@ -240,8 +245,8 @@ CReportDocument CZemRprt_US_GUSSG::BuildDocument(const ZEMWORD_US_GUSSG& row) co
     doc.AddTable(sum);
     doc.AddHeading(ZemMsg(L"ASSUMPTIONS").str());
     if (!r.bMemberBuckling)
-        doc.AddParagraph(L"All member lengths are zero: member buckling not checked (flexural buckling E3 and "
-                         L"lateral-torsional buckling F2.2 are not evaluated); the ratios are those of the cross-section.");
+        doc.AddParagraph(L"All member lengths are zero: member buckling not checked (flexural buckling E3, "
+                         L"torsional buckling E4 and lateral-torsional buckling F2.2 are not evaluated); the ratios are those of the cross-section.");
     else if (!r.strNote.IsEmpty())
         doc.AddParagraph(r.strNote.str());
     doc.AddParagraph(L"The section is checked with the dimensions d, bf, tw, tf shown under Section, taken from " +

@@ -6,6 +6,7 @@
 #include "section_database.h"
 
 #include "base/matl_db.h"
+#include "codes/us/aisc360_16.h"
 #include "codes/us/aisc360_16_code.h"
 #include "codes/us/calc_us_gussg.h"
 #include "def/input_kinds.h"
@@ -40,6 +41,7 @@ struct Member {
     double d = 0, bf = 0, tw = 0, tf = 0;
     std::string standard, grade;
     double lx = 0, ly = 0, lb = 0;  // mm; all zero: no member buckling
+    double lz = 0;                  // mm, Lcz of E4; given with the others
     double kx = 0, ky = 0, cb = 0;  // effective-length factors, C_b of F1; 0 reads as 1
     double fz = 0, mx = 0, my = 0, vx = 0, vy = 0;  // N, N·mm; Fz > 0 tension
     int making = ZEMSTL_SECTION::MAKING_NOT_GIVEN;  // as a section by dimensions is given
@@ -48,7 +50,7 @@ struct Member {
 void showValue(const Member& m, std::ostream& os) {
     os.precision(17);
     os << m.standard << " " << m.grade << " I " << m.d << "x" << m.bf << "x" << m.tw << "x" << m.tf << " Lx " << m.lx
-       << " Ly " << m.ly << " Lb " << m.lb << " Kx " << m.kx << " Ky " << m.ky << " Cb " << m.cb << " Fz " << m.fz << " Mx " << m.mx << " My " << m.my << " Vx " << m.vx
+       << " Ly " << m.ly << " Lb " << m.lb << " Lcz " << m.lz << " Kx " << m.kx << " Ky " << m.ky << " Cb " << m.cb << " Fz " << m.fz << " Mx " << m.mx << " My " << m.my << " Vx " << m.vx
        << " Vy " << m.vy << " making " << m.making;
 }
 
@@ -65,6 +67,7 @@ rc::Gen<Member> GenMember() {
         m.standard = grade.first, m.grade = grade.second;
         if (*rc::gen::inRange(0, 4) != 0) {
             m.lx = *Real(1, 15000), m.ly = *Real(1, 15000), m.lb = *Real(1, 15000);  // all given, or none
+            m.lz = *Real(1, 15000);
         }
         // Effective-length factors of braced to sway frames (Commentary
         // Table C-A-7.1: 0.5 to about 2.1) and C_b of F1 (1.0 uniform moment
@@ -94,6 +97,7 @@ ZEMUS_USSG Input(const Member& m) {
     in.section.nMaking = m.making;
     in.dLx = m.lx, in.dLy = m.ly, in.dLb = m.lb;
     in.dKx = m.kx, in.dKy = m.ky, in.dCb = m.cb;
+    in.dLcz = m.lz;
     ZEMSTL_FORCE f;
     f.dFz = m.fz, f.dMx = m.mx, f.dMy = m.my, f.dVx = m.vx, f.dVy = m.vy;
     ZemAppendRecordRow(in.arForce, f);
@@ -132,7 +136,7 @@ Member Accepted() {
 // E3's two equations for Fcr meet at Fy/Fe = 2.25 with a step of 0.04 %
 // (0.658^2.25 = 0.38995 against 0.877/2.25 = 0.38978): AISC 360-16 E3(a)/(b).
 const char* E3Equation(const ZEMUS_USSG_RES& r) {
-    return r.sect.dFy / r.axial.dFe <= 2.25 ? "E3-2" : "E3-3";
+    return r.sect.dFy / std::min(r.axial.dFe, r.axial.dFeTorsion) <= 2.25 ? "E3-2" : "E3-3";
 }
 
 // The states at which AISC 360-16 lets a strength step, as the check reports
@@ -265,7 +269,7 @@ RC_GTEST_PROP(UsSteelMember, MoreLoadNeverLowersARatio, ()) {
 // grade of the same standard never does (at the same thickness).
 RC_GTEST_PROP(UsSteelMember, ShorterOrStrongerNeverLowersAStrength, ()) {
     Member m = Accepted();
-    m.lx = *Real(1, 15000), m.ly = *Real(1, 15000), m.lb = *Real(1, 15000);
+    m.lx = *Real(1, 15000), m.ly = *Real(1, 15000), m.lb = *Real(1, 15000), m.lz = *Real(1, 15000);
     m.fz = -std::fabs(m.fz);
     RC_PRE(Check(m).ok);
     const auto at = [&m](double Member::*len, double v, double Strengths::*what) {
@@ -278,6 +282,7 @@ RC_GTEST_PROP(UsSteelMember, ShorterOrStrongerNeverLowersAStrength, ()) {
     RC_ASSERT_FALSE(FirstDrop([&](double l) { return at(&Member::lx, 15000 - l, &Strengths::phiPn); }, 0, 14999));
     RC_ASSERT_FALSE(FirstDrop([&](double l) { return at(&Member::ly, 15000 - l, &Strengths::phiPn); }, 0, 14999));
     RC_ASSERT_FALSE(FirstDrop([&](double l) { return at(&Member::lb, 15000 - l, &Strengths::phiMnx); }, 0, 14999));
+    RC_ASSERT_FALSE(FirstDrop([&](double l) { return at(&Member::lz, 15000 - l, &Strengths::phiPn); }, 0, 14999));
     // Nor does a smaller effective-length factor (E2), nor a larger C_b (F1).
     RC_ASSERT_FALSE(FirstDrop([&](double k) { return at(&Member::kx, 3.0 - k, &Strengths::phiPn); }, 0.5, 2.5));
     RC_ASSERT_FALSE(FirstDrop([&](double k) { return at(&Member::ky, 3.0 - k, &Strengths::phiPn); }, 0.5, 2.5));
@@ -324,9 +329,9 @@ RC_GTEST_PROP(UsSteelMember, ShorterOrStrongerNeverLowersAStrength, ()) {
 RC_GTEST_PROP(UsSteelMember, StrengthsAreContinuous, ()) {
     Member m = Accepted();
     const int which = *rc::gen::inRange(0, 9);
-    // A length is varied on a member given all three (one given alone is
+    // A length is varied on a member given all of them (one given alone is
     // refused: the others are not given).
-    if (which < 3 && m.lx == 0.0) m.lx = m.ly = m.lb = *Real(1, 15000);
+    if (which < 3 && m.lx == 0.0) m.lx = m.ly = m.lb = m.lz = *Real(1, 15000);
     const auto with = [&m, which](double v) {
         Member n = m;
         double* fields[] = {&n.lx, &n.ly, &n.lb, &n.tw, &n.tf, &n.bf, &n.kx, &n.ky, &n.cb};
@@ -363,7 +368,7 @@ RC_GTEST_PROP(UsSteelMember, StrengthsAreContinuous, ()) {
 // member it is given (no lengths reach it).
 RC_GTEST_PROP(UsSteelMember, CalcSteelAgreesWithTheCheck, ()) {
     Member m = *GenMember();
-    m.lx = m.ly = m.lb = 0;
+    m.lx = m.ly = m.lb = m.lz = 0;
     const Outcome o = Check(m);
     nlohmann::json mat{{"code", m.standard}, {"name", m.grade}};
     nlohmann::json sec{{"shape", "H"}, {"name", "member"}, {"H", m.d}, {"B", m.bf}, {"tw", m.tw}, {"tf", m.tf}};
@@ -417,7 +422,7 @@ RC_GTEST_PROP(UsSteelMember, CalcSteelReadsTheSectionName, ()) {
     RequireSectionDatabase();
     RC_ASSERT(!Catalogue().empty());
     Member m = *GenMember();
-    m.lx = m.ly = m.lb = 0;
+    m.lx = m.ly = m.lb = m.lz = 0;
     std::string name;
     if (*rc::gen::inRange(0, 2) == 0) {
         const Catalogued& c = Catalogue()[*rc::gen::inRange<std::size_t>(0, Catalogue().size())];
@@ -479,7 +484,7 @@ std::string MarkdownCell(const std::string& text, const std::string& label) {
 RC_GTEST_PROP(UsSteelMember, ReportSteelStatesTheCheck, ()) {
     OwnReportFolder();
     Member m = *GenMember();
-    m.lx = m.ly = m.lb = 0;
+    m.lx = m.ly = m.lb = m.lz = 0;
     const Outcome o = Check(m);
     const nlohmann::json mat{{"code", m.standard}, {"name", m.grade}};
     const nlohmann::json sec{{"shape", "H"}, {"name", "member"}, {"H", m.d}, {"B", m.bf}, {"tw", m.tw}, {"tf", m.tf}};
@@ -538,6 +543,10 @@ std::vector<double> AxialItem(const Member& m, bool asd = false) {
     auto* lengths = new def::CUnbracedLength();
     lengths->aEntry[0] = {0, true, m.lx};
     lengths->aEntry[1] = {1, true, m.ly};
+    lengths->aEntry[3] = {3, true, m.lz};
+    // J and Cw as the check takes them (a caller's record gives them).
+    zem::us::aisc360_16::ISection is;
+    if (zem::us::aisc360_16::MakeISection(m.d, m.bf, m.tf, m.tw, is)) prop->J = is.J, prop->Cw = is.Cw;
     auto* shape = new def::CSectionShape();
     // Making types 1 rolled, 2 welded, 0 none given, as the check's record reads them.
     shape->SetShape(link::CSectionBuilder::CreateH(m.bf, m.d, m.tw, m.tf, m.bf, m.tf, 0, 0, m.making));
@@ -622,7 +631,7 @@ RC_GTEST_PROP(UsSteelMember, BuiltUpOnTheSafeSide, ()) {
 // strength of a member that cannot buckle.
 RC_GTEST_PROP(UsSteelMember, NoBucklingSkippedForAZeroFactorOrLength, ()) {
     Member m = Accepted();
-    m.lx = *Real(1, 15000), m.ly = *Real(1, 15000), m.lb = *Real(1, 15000);
+    m.lx = *Real(1, 15000), m.ly = *Real(1, 15000), m.lb = *Real(1, 15000), m.lz = *Real(1, 15000);
     m.kx = *Real(0.5, 2.5), m.ky = *Real(0.5, 2.5);
     m.fz = -std::fabs(m.fz);
     RC_PRE(Check(m).ok);
@@ -639,14 +648,16 @@ RC_GTEST_PROP(UsSteelMember, NoBucklingSkippedForAZeroFactorOrLength, ()) {
     RC_ASSERT(itemZero[1] == itemOne[1]);
     RC_ASSERT(Near(itemOne[1], b.res.axial.dPhiPn, 1e-9));
 
+    // Lcz too: without it torsional buckling (E4) has no verdict, and E3
+    // alone does not stand for it.
     Member missing = m;
-    double* lengths[] = {&missing.lx, &missing.ly, &missing.lb};
-    const int which = *rc::gen::inRange(0, 3);
+    double* lengths[] = {&missing.lx, &missing.ly, &missing.lb, &missing.lz};
+    const int which = *rc::gen::inRange(0, 4);
     *lengths[which] = 0.0;
     const Outcome c = Check(missing);
     RC_ASSERT(!c.ok);
     RC_ASSERT(std::isnan(c.res.GetAxialRatio()));
-    if (which < 2) RC_ASSERT(AxialItem(missing).empty());
+    if (which != 2) RC_ASSERT(AxialItem(missing).empty());
 }
 
 // F_y of a member is never above that of its thickest part, whatever its
@@ -733,7 +744,7 @@ zem_props::Verdicts SilentVerdicts(const Member& m) {
     }
     zem_props::Verdicts v;
     const auto ratio = [](double r) { return std::isnan(r) ? std::optional<double>() : std::optional<double>(r); };
-    v.Set("axial (E3, D2)", ratio(o.res.GetAxialRatio()));
+    v.Set("axial (E3, E4, D2)", ratio(o.res.GetAxialRatio()));
     v.Set("flexure x (F2)", ratio(o.res.momentX.dAxisRatio));
     v.Set("flexure y (F6)", ratio(o.res.momentY.dAxisRatio));
     v.Set("shear (G)", ratio(o.res.GetShearRatio()));
@@ -758,7 +769,7 @@ std::vector<zem_props::Sample> SilentSamples(const Member& m,
 
 RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
     Member m = *GenMember();
-    m.lx = *Real(500, 15000), m.ly = *Real(500, 15000), m.lb = *Real(500, 15000);
+    m.lx = *Real(500, 15000), m.ly = *Real(500, 15000), m.lb = *Real(500, 15000), m.lz = *Real(500, 15000);
     m.kx = *Real(0.5, 1.0), m.ky = *Real(0.5, 1.0), m.cb = *Real(1.0, 3.0);
     m.fz = -std::fabs(m.fz) * 0.5;
     RC_PRE(Check(m).ok);
@@ -794,8 +805,8 @@ RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
         {"one length",
          [&] {
              Member none = m;
-             double* lengths[] = {&none.lx, &none.ly, &none.lb};
-             *lengths[*rc::gen::inRange(0, 3)] = 0.0;
+             double* lengths[] = {&none.lx, &none.ly, &none.lb, &none.lz};  // L_cz too (E4)
+             *lengths[*rc::gen::inRange(0, 4)] = 0.0;
              return zem_props::SilentMustRefuse("one length", SilentVerdicts(none));
          }},
     });

@@ -32,6 +32,7 @@ struct W14x90 {
         auto* l = new def::CUnbracedLength();
         l->aEntry[0] = {0, true, ly};
         l->aEntry[1] = {1, true, lz};
+        l->aEntry[3] = {3, true, lz};  // Lcz as Lz: E4 does not govern (Manual Table 4-1a)
         auto* s = new def::CSectionShape();
         s->SetShape(link::CSectionBuilder::CreateH(14.5, 14.0, 0.44, 0.71, 14.5, 0.71, 0, 0, making));
         for (def::IInput* i : std::vector<def::IInput*>{m, p, f, l, s, new def::CEffectiveLength()}) input.AddData(i);
@@ -92,7 +93,7 @@ std::vector<double> H400(double fx, double ly, double lz, double ky, double kz) 
     if (!std::isnan(ly) || !std::isnan(lz)) {
         auto* l = new def::CUnbracedLength();
         if (!std::isnan(ly)) l->aEntry[0] = {0, true, ly};
-        if (!std::isnan(lz)) l->aEntry[1] = {1, true, lz};
+        if (!std::isnan(lz)) l->aEntry[1] = {1, true, lz}, l->aEntry[3] = {3, true, lz};  // Lcz as Lz
         input.AddData(l);
     }
     if (!std::isnan(ky)) {
@@ -204,6 +205,77 @@ TEST(AiscAxialItem, StrengthOfTheThickestPartOfEveryShape) {
         }
         ASSERT_EQ(v.size(), 2u) << r.what;
         EXPECT_NEAR(r.phiPnKn, v[1] / 1000.0, 1e-9) << r.what;
+    }
+}
+
+// E4: every I section twists. The item's Fcr is that of the least of E3's
+// Fe about both axes and E4's (E4-2 for equal flanges, E4-3 for flanges
+// symmetric about the web), J and Cw of the plates; a member without Lcz
+// (the unbraced-length record's entry 3) has no verdict, and a tee, channel
+// or angle in compression none at all. By hand (an independent script,
+// E 200 000, G 77 200, Fy 345 MPa, built-up flange limits, no element
+// slender at these Fcr):
+//  - H 400 x 200 x 8 x 13, Lcx = Lcy = 3 m, Lcz = 9 m: J 358 981 mm⁴, Cw =
+//    ho²·I1·I2/(I1 + I2) = 6.48999e11 mm⁶, E4-2 Fe = 176.23 MPa below E3's
+//    464.49, Fcr 152.04 MPa, φPn 1 120.99 kN (E3 alone 1 813.66 kN); with
+//    Lcz = 3 m, E4-2 gives 689 MPa and E3 stands: 1 813.66 kN;
+//  - top flange 200 x 13, bottom 100 x 13, web 8, depth 400, all three
+//    lengths 3 m: A 6892 mm², Ix 171 774 166, Iy 9 765 957 mm⁴, yo 114.00
+//    mm, ro² 39 336.97 mm², H 0.66962, Fey 310.78, Fez 198.04 MPa, E4-3 Fe
+//    150.95 MPa, Fcr 132.38 MPa, φPn 821.12 kN (E3 alone 1 332.24 kN).
+TEST(AiscAxialItem, TorsionalAndFlexuralTorsionalBucklingE4) {
+    const double nan = std::nan("");
+    struct Row {
+        const char* what;
+        def::ISectionShape* shape;
+        double A, Ix, Iy, lcz;
+        double phiPnKn;  // NaN: no result
+    };
+    const double hA = 8192.0, hIx = 229648682.67, hIy = 17349290.67;
+    const Row rows[] = {
+        {"equal flanges, Lcz 9 m: E4-2", link::CSectionBuilder::CreateH(200, 400, 8, 13, 200, 13, 0, 0, 2), hA, hIx,
+         hIy, 9000, 1120.9935},
+        {"equal flanges, Lcz 3 m: E3", link::CSectionBuilder::CreateH(200, 400, 8, 13, 200, 13, 0, 0, 2), hA, hIx,
+         hIy, 3000, 1813.6605},
+        {"unequal flanges: E4-3", link::CSectionBuilder::CreateH(200, 400, 8, 13, 100, 13, 0, 0, 2), 6892.0,
+         171774166.3, 9765957.3, 3000, 821.1235},
+        {"Lcz not given", link::CSectionBuilder::CreateH(200, 400, 8, 13, 200, 13, 0, 0, 2), hA, hIx, hIy, nan, nan},
+        {"tee", link::CSectionBuilder::CreateT(200, 200, 10, 15, 1), 4850.0, 1.0e7, 1.0e7, 3000, nan},
+        {"channel", link::CSectionBuilder::CreateC(100, 300, 9, 13, 100, 13, 0, 0, 1), 5000.0, 7.0e7, 3.0e6, 3000, nan},
+        {"angle", link::CSectionBuilder::CreateL(150, 150, 12, 12, 1), 3500.0, 7.0e6, 7.0e6, 3000, nan},
+    };
+    for (const Row& r : rows) {
+        def::CZemInput input;
+        auto* m = new def::CMaterialSteel();
+        m->Steel.dEs = 200000.0;
+        m->Steel.aRows.push_back({40.0, def::TMaterialSteelSingle(345.0, 450.0)});
+        auto* p = new def::CSectionProperty();
+        p->Area = r.A, p->Ix = r.Ix, p->Iy = r.Iy;
+        auto* f = new def::CForce1D();
+        f->Fx = -500000.0;
+        auto* l = new def::CUnbracedLength();
+        l->aEntry[0] = {0, true, 3000.0};
+        l->aEntry[1] = {1, true, 3000.0};
+        if (!std::isnan(r.lcz)) l->aEntry[3] = {3, true, r.lcz};
+        auto* s = new def::CSectionShape();
+        s->SetShape(r.shape);
+        for (def::IInput* i : std::vector<def::IInput*>{m, p, f, l, s}) input.AddData(i);
+        std::unique_ptr<core::IZemCode> zemCode(zem_us::CZemCodeFactoryUS().CreateZemCode(zem_us::kAISC360_16_LRFD));
+        std::unique_ptr<core::IZemCodeCalc> calc(zemCode->CreateZemCodeCalc(def::ZEM_STEEL, def::MEMB_COLUMN));
+        def::CZemOutput output;
+        std::unique_ptr<core::IPerformItem> item(calc->CreatePerformItem(zem_us::kItemAxialStrength, input, output, nullptr));
+        def::CZemResult result;
+        std::vector<double> v;
+        testing::internal::CaptureStderr();
+        if (item->Calc(result)) static_cast<const def::TResult<double>*>(result.GetData(zem_us::kItemAxialStrength))->GetValues(v);
+        const std::string why = testing::internal::GetCapturedStderr();
+        if (std::isnan(r.phiPnKn)) {
+            EXPECT_TRUE(v.empty()) << r.what;
+            EXPECT_NE(std::string::npos, why.find(std::isnan(r.lcz) ? "(E4) VERDICT" : "NOT COVERED")) << why;
+            continue;
+        }
+        ASSERT_EQ(v.size(), 2u) << r.what;
+        EXPECT_NEAR(r.phiPnKn, v[1] / 1000.0, 2e-3) << r.what;
     }
 }
 

@@ -71,7 +71,7 @@ TEST(SteelReport, RatiosAndClausesMatchCalcSteel) {
         EXPECT_NEAR(RowValue(md, "Governing ratio"), std::max(shear, interaction), 5e-5);
         for (const char* text : {"AISC-LRFD16M", "W 16x31", "400 × 200 × 8 × 13 mm; dimensions from the section text (H, B, tw, tf); read as built-up", "| Yield strength | Fy | 345.0 | MPa |",
                                  "| B4.1a case 2 |", "| B4.1b case 11 |", "| B4.1b case 13 |", "kc = 4/√(h/tw) = 0.585",
-                                 "D2(a)", "D2(b)", "E3, E7", "F2, F3", "F6", "G2.1(b)", "G6", "H1-1",
+                                 "D2(a)", "D2(b)", "E3, E4, E7", "F2, F3", "F6", "G2.1(b)", "G6", "H1-1",
                                  "member buckling not checked", "| Verdict |"})
             EXPECT_NE(md.find(text), std::string::npos) << text;
     }

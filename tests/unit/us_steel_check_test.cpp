@@ -330,11 +330,21 @@ TEST(UsSteelCheck, LengthsBringMemberBucklingIn) {
     // Fcr = 0.658^(345/464.49)·345 = 252.818 MPa (E3-2); E7 at Fcr: λr·√(Fy/Fcr) = 41.91 < 46.75,
     // Fel = (1.31·35.875/46.75)²·345 = 348.67, be = 374·(1-0.18·1.1744)·1.1744 = 346.36 mm,
     // Ae = 8192 - 27.64·8 = 7970.88 mm², φPn = 0.9·252.818·7970.88 = 1 813 660 N.
-    in.dLx = in.dLy = in.dLb = 3000.0;
+    in.dLx = in.dLy = in.dLb = in.dLcz = 3000.0;
     ASSERT_TRUE(calc->CHK_MEMBER(in, &res));
     EXPECT_TRUE(res.bMemberBuckling);
     EXPECT_NEAR(252.8175, res.axial.dFcr, 1e-3);
     EXPECT_NEAR(1.0e6 / 1813660.49, res.GetAxialRatio(), 1e-8);
+    // Lcz = 9 m (twist braced at the ends only, the lateral bracing at 3 m):
+    // E4-2 with Cw = Iy·ho²/4 = 6.49596e11 mm⁶, J = 358 981 mm⁴, G 77 200:
+    // Fe = (π²E·Cw/Lcz² + GJ)/(Ix + Iy) = 176.29 MPa below E3's 464.49, Fcr
+    // = 0.658^(345/176.29)·345 = 152.086 MPa, no element slender at it:
+    // φPn = 0.9·152.086·8192 = 1 121 301 N (E3 alone gave 1 813 660 N, 62 % more).
+    in.dLcz = 9000.0;
+    ASSERT_TRUE(calc->CHK_MEMBER(in, &res));
+    EXPECT_NEAR(176.291, res.axial.dFeTorsion, 1e-3);
+    EXPECT_NEAR(152.0861, res.axial.dFcr, 1e-3);
+    EXPECT_NEAR(1121300.6, res.axial.dPhiPn, 0.5);
 
     // Lb = 4000 mm: Lp = 1.76·ry·√(E/Fy) = 1950.13, Lr = 5556.72 (F2-6, J = 358 981 mm⁴,
     // rts = 54.071 mm, ho = 387 mm); F2-2: Mn = Mp - (Mp - 0.7·Fy·Sx)·(4000-1950.13)/(5556.72-1950.13)
@@ -356,7 +366,7 @@ TEST(UsSteelCheck, LengthsBringMemberBucklingIn) {
     // = 1 463 627 N; Mn/Mp = 349 103 991 / 443 653 440 = 0.78688 (above);
     // H1-1a = 0.683234 + 8/9·2e8/(0.9·349 103 991) = 0.683234 + 8/9·0.636550 = 1.249057.
     in = A992Member(-1.0e6, 2.0e8);
-    in.dLx = in.dLy = in.dLb = 4000.0;
+    in.dLx = in.dLy = in.dLb = in.dLcz = 4000.0;  // E4-2: 436.6 MPa, E3 governs
     ASSERT_TRUE(calc->CHK_MEMBER(in, &res));
     EXPECT_NEAR(1463626.83, res.axial.dPhiPn, 0.1);
     EXPECT_NEAR(0.786884, res.momentX.dMn / res.momentX.dMp, 1e-6);
@@ -432,7 +442,7 @@ TEST(UsSteelCheck, EffectiveWidthNeverExceedsTheWidth) {
     const double dims[] = {176.133, 61.31652079, 3.46362664, 4.670018485};
     for (int i = 0; i < 4; ++i) in.section.dDim[i] = dims[i];
     double phiPn[2];
-    in.dLx = in.dLb = 1.0;  // given, governing nothing: the column buckles about y
+    in.dLx = in.dLb = in.dLcz = 1.0;  // given, governing nothing: the column buckles about y
     for (int i = 0; i < 2; ++i) {
         in.dLy = 4453.12732875 + 2e-8 * i;
         ZEMUS_USSG_RES res;
@@ -454,6 +464,9 @@ TEST(UsSteelCheck, ChecksThatCannotCompleteLeaveNaN) {
         // member that cannot buckle: Lb = 0 gave Mn = Mp at any span.
         {"Lb not given beside Lx and Ly", [](ZEMUS_USSG& in) { in.dLx = in.dLy = 6000.0; }},
         {"Lx not given beside Ly and Lb", [](ZEMUS_USSG& in) { in.dLy = in.dLb = 6000.0; }},
+        // A compressed member with lengths needs Lcz: E3 alone does not stand
+        // for torsional buckling (E4).
+        {"Lcz not given under compression", [](ZEMUS_USSG& in) { in.dLx = in.dLy = in.dLb = 6000.0; }},
         {"infinite force", [](ZEMUS_USSG& in) { in.arForce[0].dMx = INFINITY; }},
         {"NaN force", [](ZEMUS_USSG& in) { in.arForce[0].dVy = NAN; }},
         {"unknown grade", [](ZEMUS_USSG& in) { in.strMatl = L"S355"; }},

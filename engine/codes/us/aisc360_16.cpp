@@ -47,6 +47,28 @@ double FlexuralBucklingStress(double Fy, double Fe) {
     return 0.877 * Fe;                                          // E3-3
 }
 
+double TorsionalBucklingStress(double E, double G, double Cw, double J, double Lcz, double Ix, double Iy) {
+    return (kPiAisc * kPiAisc * E * Cw / (Lcz * Lcz) + G * J) / (Ix + Iy);  // E4-2
+}
+
+double PolarRadiusSquared(double xo, double yo, double Ix, double Iy, double Ag) {
+    return xo * xo + yo * yo + (Ix + Iy) / Ag;  // E4-9
+}
+
+double FlexuralConstantH(double xo, double yo, double ro2) { return 1.0 - (xo * xo + yo * yo) / ro2; }  // E4-8
+
+double TorsionalBucklingStressFez(double E, double G, double Cw, double J, double Lcz, double Ag, double ro2) {
+    return (kPiAisc * kPiAisc * E * Cw / (Lcz * Lcz) + G * J) / (Ag * ro2);  // E4-7
+}
+
+double FlexuralTorsionalBucklingStress(double Fey, double Fez, double H) {
+    // E4-3 as (Fey + Fez)/(2H)·x/(1 + √(1 − x)), x = 4·Fey·Fez·H/(Fey + Fez)²:
+    // the same value without the cancellation of 1 − √(1 − x) for small x.
+    const double sum = Fey + Fez;
+    const double x = 4.0 * Fey * Fez * H / (sum * sum);
+    return 2.0 * Fey * Fez / (sum * (1.0 + std::sqrt(1.0 - x)));
+}
+
 double EffectiveWidth(double b, double lambda, double lambdaR, double Fy, double Fcr, double c1, double c2) {
     if (lambda <= lambdaR * std::sqrt(Fy / Fcr)) return b;  // E7-2
     const double Fel = std::pow(c2 * lambdaR / lambda, 2.0) * Fy;  // E7-5

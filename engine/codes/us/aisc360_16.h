@@ -51,6 +51,25 @@ double EffectiveLength(double K, double L);
 double ElasticBucklingStress(double E, double slenderness);
 // E3-2 / E3-3: Fcr from Fy and Fe (Fcr = Fy when Fe is infinite).
 double FlexuralBucklingStress(double Fy, double Fe);
+// ---- E4: torsional and flexural-torsional buckling ----
+// G over E as Chapter E gives them in SI (E4: G = 77 200 MPa; E = 200 000
+// MPa), a ratio that holds in any consistent units.
+constexpr double G_OVER_E = 77200.0 / 200000.0;
+// E4-2: Fe of a doubly symmetric member twisting about its shear centre,
+// (π²E·Cw/Lcz² + G·J)/(Ix + Iy); Lcz = Kz·Lz, the effective length for
+// torsional buckling.
+double TorsionalBucklingStress(double E, double G, double Cw, double J, double Lcz, double Ix, double Iy);
+// E4-9: ro² = xo² + yo² + (Ix + Iy)/Ag, about the shear centre (xo, yo).
+double PolarRadiusSquared(double xo, double yo, double Ix, double Iy, double Ag);
+// E4-8: H = 1 − (xo² + yo²)/ro².
+double FlexuralConstantH(double xo, double yo, double ro2);
+// E4-7: Fez = (π²E·Cw/Lcz² + G·J)/(Ag·ro²).
+double TorsionalBucklingStressFez(double E, double G, double Cw, double J, double Lcz, double Ag, double ro2);
+// E4-3: Fe of a singly symmetric member twisting about its shear centre, y
+// the axis of symmetry (Fey of E4-6, E3-4 about y; Fex in its place where x
+// is the axis of symmetry): (Fey + Fez)/(2H)·[1 − √(1 − 4·Fey·Fez·H/(Fey + Fez)²)].
+double FlexuralTorsionalBucklingStress(double Fey, double Fez, double H);
+
 // Table E7.1 coefficients.
 constexpr double E7_C1_STIFFENED = 0.18, E7_C2_STIFFENED = 1.31;  // case (a), e.g. I-section webs
 constexpr double E7_C1_OTHER = 0.22, E7_C2_OTHER = 1.49;          // case (c), e.g. I-section flanges

@@ -47,6 +47,33 @@ bool Refuse(const char* why) {
     return false;
 }
 
+// Torsion of an I section symmetric about its web: St. Venant J, warping
+// Cw and the shear centre's offset yo from the centroid along the web (0 for
+// equal flanges). J and Cw are the property record's where it gives them;
+// else, of the plates as thin walls: J = Σb·t³/3 (the web between the
+// flanges' mid-planes, as aisc360_16::MakeISection), Cw = ho²·I1·I2/(I1 + I2)
+// with I1, I2 the flanges' own moments of inertia about the web and ho the
+// distance between their mid-planes (for equal flanges Iy·ho²/4, the User
+// Note of E4); the shear centre lies between the flanges' mid-planes at
+// ho·I2/(I1 + I2) from the first.
+struct STorsion {
+    double J, Cw, yo;
+};
+STorsion TorsionOfI(const zem::lib::CAlignedShapeISymY& s, const CSectionProperty* prop) {
+    const double bt = s.GetBt(), tt = s.GetTft(), bb = s.GetBb(), tb = s.GetTfb(), tw = s.GetTw(), H = s.GetH();
+    const double h = H - tt - tb, ho = H - tt / 2.0 - tb / 2.0;
+    const double I1 = tt * bt * bt * bt / 12.0, I2 = tb * bb * bb * bb / 12.0;
+    STorsion t;
+    t.J = prop && prop->J > 0.0 ? prop->J : (bt * tt * tt * tt + bb * tb * tb * tb + ho * tw * tw * tw) / 3.0;
+    t.Cw = prop && prop->Cw > 0.0 ? prop->Cw : ho * ho * I1 * I2 / (I1 + I2);
+    // Offsets from the top face: the centroid, and the shear centre.
+    const double At = bt * tt, Ab = bb * tb, Aw = h * tw;
+    const double yc = (At * tt / 2.0 + Aw * (tt + h / 2.0) + Ab * (H - tb / 2.0)) / (At + Aw + Ab);
+    const double ys = tt / 2.0 + ho * I2 / (I1 + I2);
+    t.yo = I1 == I2 ? 0.0 : ys - yc;
+    return t;
+}
+
 }  // namespace
 
 zem::core::IZemCodeCalc* CZemCodeAISC360_16::CreateZemCodeCalc(enZem kind, enMemb member) const {
@@ -122,8 +149,32 @@ bool CPerformAxialStlAISC360_16::Calc(CZemResult& result) {
         if (std::isnan(Lcy))
             return Refuse("NO LENGTH ABOUT THE MINOR AXIS (Lz NOT GIVEN): NO FLEXURAL BUCKLING (E3) VERDICT");
         if (!(rx > 0.0) || !(ry > 0.0)) return Refuse("NO RADIUS OF GYRATION");
-        const double slenderness = std::max(Lcx / rx, Lcy / ry);
-        const double Fcr = aisc::FlexuralBucklingStress(Fy, aisc::ElasticBucklingStress(E, slenderness));
+        // E4: every I section twists. A doubly symmetric one buckles in
+        // torsion (E4-2), which governs where its torsional length exceeds
+        // the lateral one; one with unequal flanges, symmetric about its web
+        // (y), buckles in flexure about y coupled with twist (E4-3). Either
+        // needs the effective length for torsional buckling (entry 3): a
+        // member without it has no verdict on E4, and E3 alone does not
+        // stand for it.
+        const double Lcz = length(3);
+        if (!aisc::IsLengthGiven(Lcz))
+            return Refuse("NO EFFECTIVE LENGTH FOR TORSIONAL BUCKLING (Lcz = Kz Lz, UNBRACED LENGTH ENTRY 3, NOT "
+                          "GIVEN): NO TORSIONAL OR FLEXURAL-TORSIONAL BUCKLING (E4) VERDICT");
+        const STorsion t = TorsionOfI(*pI, prop);
+        const double Ix = prop->Ix > 0.0 ? prop->Ix : rx * rx * Ag, Iy = prop->Iy > 0.0 ? prop->Iy : ry * ry * Ag;
+        const double G = aisc::G_OVER_E * E;
+        const double Fex = aisc::ElasticBucklingStress(E, Lcx / rx);
+        const double Fey = aisc::ElasticBucklingStress(E, Lcy / ry);
+        double FeTorsion = 0.0;
+        if (t.yo == 0.0) {
+            FeTorsion = aisc::TorsionalBucklingStress(E, G, t.Cw, t.J, Lcz, Ix, Iy);  // E4-2
+        } else {
+            const double ro2 = aisc::PolarRadiusSquared(0.0, t.yo, Ix, Iy, Ag);
+            const double Fez = aisc::TorsionalBucklingStressFez(E, G, t.Cw, t.J, Lcz, Ag, ro2);
+            FeTorsion = aisc::FlexuralTorsionalBucklingStress(Fey, Fez, aisc::FlexuralConstantH(0.0, t.yo, ro2));
+        }
+        // Fcr by E3-2/E3-3 of the least elastic buckling stress (E3 and E4 alike).
+        const double Fcr = aisc::FlexuralBucklingStress(Fy, std::min({Fex, Fey, FeTorsion}));
         // E7: effective widths of slender flanges (case (c)) and web (case (a)).
         const double h = pI->GetH() - pI->GetTft() - pI->GetTfb(), tw = pI->GetTw();
         const bool rolled = pI->GetFabrication() == zem::lib::FAB_ROLLED;

@@ -78,13 +78,18 @@ private:
 // Axial strength of a steel member, results [Pu/(factor·Pn), factor·Pn]:
 // tension (Fx > 0) D2: the lesser of yielding Fy·Ag and rupture Fu·Ae with
 // Ae = An·U = Ag (no holes, D3: An = Ag; Table D3.1 case 1: U = 1, the load
-// reaches every element); compression (Fx < 0) E3 flexural buckling with the
-// E7 effective area of I sections (slender elements of other shapes are not
-// covered: no result). Lengths Lc = K·L about the major axis (Ly with rx) and
-// the minor axis (Lz with ry), each read by aisc360_16::EffectiveLength as
-// the member check reads them: a K not given (0) is 1.0; a compression member
-// whose length about either axis is not given (no record, no flag, 0) gets no
-// result, saying why, since its buckling has no verdict.
+// reaches every element); compression (Fx < 0) of I sections, Fcr by E3-2/
+// E3-3 of the least of E3's flexural Fe about both axes and E4's torsional
+// (E4-2, equal flanges) or flexural-torsional (E4-3, unequal flanges,
+// symmetric about the web) Fe, with the E7 effective area (other shapes,
+// tees, channels and angles among them, are not covered: no result). Lengths
+// Lc = K·L about the major axis (Ly with rx) and the minor axis (Lz with ry),
+// each read by aisc360_16::EffectiveLength as the member check reads them: a
+// K not given (0) is 1.0; Lcz, the effective length for torsional buckling,
+// is the unbraced-length record's entry 3. A compression member whose length
+// about either axis, or whose Lcz, is not given (no record, no flag, 0) gets
+// no result, saying why, since its buckling has no verdict. J and Cw are the
+// property record's where given, else the plates' (thin walls).
 class CPerformAxialStlAISC360_16 : public zem::core::IPerformItem {
 public:
     CPerformAxialStlAISC360_16(const IDesignPluginAISC360_16& design, const zem::def::CZemInput& input);

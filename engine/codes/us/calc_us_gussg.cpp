@@ -96,7 +96,7 @@ bool CZemCalc_US_GUSSG::CHK_MEMBER(ZEMUS_USSG& in, ZEMUS_USSG_RES* res) {
         return FailGusset(res, L"The grade has no strength for the element thickness.");
 
     // Lengths.
-    for (double v : {in.dLx, in.dLy, in.dLb, in.dKx, in.dKy, in.dCb})
+    for (double v : {in.dLx, in.dLy, in.dLb, in.dKx, in.dKy, in.dCb, in.dLcz})
         if (!IsUsableLength(v)) return FailGusset(res, L"A member length or factor is negative or not finite.");
     if (in.arForce.GetSize() < 1) return FailGusset(res, L"The member has no force row.");
     for (int i = 0; i < in.arForce.GetSize(); ++i) {
@@ -160,6 +160,16 @@ bool CZemCalc_US_GUSSG::CHK_MEMBER(ZEMUS_USSG& in, ZEMUS_USSG_RES* res) {
             return FailGusset(res, why.c_str());
         }
     }
+    // E4: a doubly symmetric I buckles in torsion (E4-2), which governs where
+    // its torsional length exceeds the lateral one; a compressed member with
+    // lengths needs Lcz, and without it E4 has no verdict (E3 alone does not
+    // stand for it).
+    bool compressed = false;
+    for (int i = 0; i < in.arForce.GetSize(); ++i) compressed = compressed || in.arForce[i].dFz < 0.0;
+    if (buckling && compressed && !aisc::IsLengthGiven(in.dLcz))
+        return FailGusset(res, L"A member length is not given: Lcz (torsional buckling, E4: the effective length "
+                               L"between points braced against twist); the compressed member's buckling has no "
+                               L"verdict without it (a length of 0 is not given).");
     const double Lcx = buckling ? aisc::EffectiveLength(in.dKx, in.dLx) : 0.0;
     const double Lcy = buckling ? aisc::EffectiveLength(in.dKy, in.dLy) : 0.0;
     const double Lb = buckling ? in.dLb : 0.0;
@@ -171,7 +181,12 @@ bool CZemCalc_US_GUSSG::CHK_MEMBER(ZEMUS_USSG& in, ZEMUS_USSG_RES* res) {
     ax.dLcy = Lcy;
     ax.dSlenderness = std::max(Lcx / s.rx, Lcy / s.ry);
     ax.dFe = aisc::ElasticBucklingStress(E, ax.dSlenderness);
-    ax.dFcr = aisc::FlexuralBucklingStress(Fy, ax.dFe);
+    const bool torsion = buckling && aisc::IsLengthGiven(in.dLcz);
+    ax.dLcz = torsion ? in.dLcz : 0.0;
+    ax.dFeTorsion = torsion ? aisc::TorsionalBucklingStress(E, T_ZEM_STEEL_GRADE_ROW::kShear, s.Cw, s.J, in.dLcz,
+                                                            s.Ix, s.Iy)
+                            : std::numeric_limits<double>::infinity();
+    ax.dFcr = aisc::FlexuralBucklingStress(Fy, std::min(ax.dFe, ax.dFeTorsion));
     const double bFlange = s.bf / 2.0;
     const double beFlange = aisc::EffectiveWidth(bFlange, lambdaF, rs.dLambdaRfComp, Fy, ax.dFcr,
                                                  aisc::E7_C1_OTHER, aisc::E7_C2_OTHER);
@@ -288,7 +303,7 @@ bool CZemCalc_US_GUSSG::CHK_MEMBER(ZEMUS_USSG& in, ZEMUS_USSG_RES* res) {
     res->bCompleted = true;
     res->bMemberBuckling = buckling;
     res->strNote = buckling ? L""
-                            : L"All member lengths are zero: flexural buckling (E3) and lateral-torsional "
-                              L"buckling (F2.2) are not checked.";
+                            : L"All member lengths are zero: flexural buckling (E3), torsional buckling (E4) and "
+                              L"lateral-torsional buckling (F2.2) are not checked.";
     return true;
 }

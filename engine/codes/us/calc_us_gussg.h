@@ -19,12 +19,14 @@ public:
     //    Fy and Fu at the thicker of flange and web;
     //  - forces: every force row (N, N·mm); Fz positive is tension;
     //  - lengths: dLx, dLy, dLb with dKx, dKy (0 reads as 1.0, as the axial
-    //    item reads K: aisc360_16::EffectiveLength) and dCb; all zero means no
+    //    item reads K: aisc360_16::EffectiveLength) and dCb, and dLcz, the
+    //    effective length for torsional buckling (E4-2), which a member
+    //    compressed by a force row needs beside the others; all zero means no
     //    member buckling is checked (res->bMemberBuckling false, res->strNote
     //    says so); some given and some 0 stops the check naming the lengths
     //    not given (a length of 0 is never read as a member that cannot buckle);
     //  - resistance factors: the first factor row, code values where flagged.
-    // Axial ratio |Pu|/φPn (D2 or E3/E7), moment ratio Mux/φMnx + Muy/φMny
+    // Axial ratio |Pu|/φPn (D2 or E3/E4/E7), moment ratio Mux/φMnx + Muy/φMny
     // (F2/F3, F6), shear ratio max(Vuy/φVny (G2), Vux/φVnx (G6)), and the
     // H1-1 interaction, for the force row with the largest verdict
     // (res->GetGoverningRatio(): the larger of H1-1 and the shear ratio).
