@@ -2,6 +2,7 @@
 // axial force of either sign (the code's shear calculator,
 // IShearCalculator::GetVc) under EN 1992-1-1 with every annex row.
 #include "laws.h"
+#include "silent_inputs.h"
 
 #include "codes/eu/en1992_annex.h"
 #include "core/calculator_helper.h"
@@ -13,6 +14,8 @@
 #include <rapidcheck/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,8 +102,9 @@ void EachCode(const Beam& drawn, F f) {
 
 const auto kShear = static_cast<zem::item::enZemResultItem>(0x06052040u);
 
-// Vc of the beam for a design shear VEd.
-double Vc(const Beam& m, double vEd = 0.0) {
+// Vc of the beam for a design shear VEd (without its design forces where
+// `forces` is false).
+double Vc(const Beam& m, double vEd = 0.0, bool forces = true) {
     zem::RegisterDesignCodes();
     zem::def::CZemInput input;
     auto* type = new zem::def::CMembType();
@@ -113,9 +117,11 @@ double Vc(const Beam& m, double vEd = 0.0) {
     auto* concrete = new zem::def::CMaterialConcrete();
     concrete->Strength = m.fc;
     input.AddData(concrete);
-    auto* force = new zem::def::CForce1D();
-    force->Fx = m.n;
-    input.AddData(force);
+    if (forces) {
+        auto* force = new zem::def::CForce1D();
+        force->Fx = m.n;
+        input.AddData(force);
+    }
     zem::core::CCalculatorHelper helper(static_cast<zem::def::enZemCode>(AllCodes()[m.code].id), input, nullptr);
     zem::core::IShearCalculator* shear = helper.GetShear();
     RC_ASSERT(static_cast<bool>(shear));
@@ -207,6 +213,32 @@ RC_GTEST_PROP(RcBeamShear, Continuous, ()) {
         };
         const auto step = FindStep(value, [](double) { return std::string(); }, lo[which], hi[which]);
         if (step) RC_FAIL("unlisted step: " + step->Describe());
+    });
+}
+
+// The law of silent inputs (silent_inputs.h) on V_Rd,c: without the design
+// forces N_Ed may be any force from a tension of 8 MPa to a compression past
+// the cap of 6.2.2(1), and a tension lowers V_Rd,c (to nothing at last): the
+// member without its forces gets no V_Rd,c, or one no larger than at any of
+// them (the ratio V/V_Rd,c at a unit shear judged).
+RC_GTEST_PROP(SilentInputs, EN1992ConcreteShear, ()) {
+    const Beam drawn = *GenBeam();
+    EachCode(drawn, [](const Beam& m) {
+        const auto verdicts = [&m](bool forces, double n) {
+            Beam at = m;
+            at.n = n;
+            const double vc = Vc(at, 0.0, forces);
+            Verdicts v;
+            v.Set("V_Rd,c", std::isnan(vc) ? std::nullopt
+                                           : std::optional<double>(vc > 0.0 ? 1.0 / vc
+                                                                            : std::numeric_limits<double>::infinity()));
+            return v;
+        };
+        std::vector<Sample> samples;
+        for (double stress : {-kCompressionOverFck * m.fc, -1.0, 0.0, 1.0, kTensionMPa})
+            samples.push_back({"N/Ac " + std::to_string(stress) + " MPa", verdicts(true, stress * m.b * m.h)});
+        const auto breach = SilentBreach("design forces", verdicts(false, 0.0), samples);
+        if (breach) RC_FAIL(*breach);
     });
 }
 
