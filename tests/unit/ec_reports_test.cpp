@@ -66,10 +66,28 @@ public:
                      "--ready-file", ready.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        for (int i = 0; i < 200 && !std::filesystem::exists(ready); ++i)
+        // A loaded machine may take many seconds to start python; wait while
+        // the service lives, up to a minute.
+        bool exited = false;
+        for (int i = 0; i < 1200 && !std::filesystem::exists(ready); ++i) {
+            if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                exited = true;
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string port = ReadText(ready);
-        if (port.empty()) throw std::runtime_error("second section service did not start");
+        }
+        const std::string port = exited ? std::string() : ReadText(ready);
+        if (port.empty()) {
+            // The destructor does not run for a constructor that throws: end
+            // the service here, or it outlives the test holding its output.
+            if (!exited && m_pid > 0) {
+                ::kill(m_pid, SIGTERM);
+                ::waitpid(m_pid, nullptr, 0);
+            }
+            std::error_code ec;
+            std::filesystem::remove_all(m_folder, ec);
+            throw std::runtime_error("second section service did not start");
+        }
         ::setenv("ZEM_SECTION_DB_URL", ("https://127.0.0.1:" + port + "/backend/wgsd/dbase/sections/codes/").c_str(), 1);
     }
     ~ScopedSectionService() {
