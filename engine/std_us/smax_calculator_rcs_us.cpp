@@ -148,7 +148,8 @@ enStirrupRequired CSmaxCalculatorRcsUS::GetStirrupRequiredType(it::enZemResultIt
             std::fprintf(stderr, "stirrups required :: %s\n", why.c_str());
             lambda = 0.0;
         }
-        threshold = m_rules.dPhiShear * m_rules.dMinShear * lambda * std::sqrt(Fc()) * bw * d;
+        const double least = m_rules.dPhiShear * m_rules.dMinShear * lambda * std::sqrt(Fc()) * bw * d;
+        threshold = m_rules.bMinShearAlsoHalfPhiVc ? std::min(threshold, least) : least;
     }
     if (dVu <= threshold) return Not;
     return dVu <= dPhiVc ? Minimum : Force;

@@ -33,8 +33,11 @@ struct TRcsUSSpacingRules {
     // 11.4.5.3, KDS 14 20 22 4.3.2(3); calcbase::SpacingHalvingShear).
     bool bHalveOnRequiredVs = true;
     // Stirrups needed above φ·dMinShear·λ·√f'c·bw·d (ACI 318-19 9.6.3.1,
-    // SI 0.083); 0 means above 0.5φVc (ACI 318-14 9.6.3.1, KDS, Taiwan).
+    // SI 0.083); 0 means above 0.5φVc (ACI 318-14 9.6.3.1, KDS).
     double dMinShear = 0.0;
+    // With dMinShear set, needed also above 0.5φVc: a code whose text for
+    // the threshold is not at hand takes the lower of both (Taiwan USD 112).
+    bool bMinShearAlsoHalfPhiVc = false;
     // Where above 0, the largest √f'c of the section limit and the spacing
     // threshold above (a code whose cap on √f'c reaches them: ACI 318-11
     // 11.1.2, for the whole shear chapter; KDS 14 20 22, kds::SqrtFckLimit);

@@ -334,6 +334,8 @@ TEST(RcsUSCalculators, StirrupRequirementAndSpacingLimit) {
     CZemInput input = MakeMember(30.0, MEMB_BEAM);
     auto* rebar = new CSectionRebarBeam();
     TMainRebarBeam row;
+    row.Main.Dia.Geom.dDia = 25.4;
+    row.Main.Dia.Geom.dArea = 506.7;
     row.dCc = 60.0;
     row.nNum = 4;
     rebar->Rebar.aBot = {row};
@@ -372,6 +374,31 @@ TEST(RcsUSCalculators, StirrupRequirementAndSpacingLimit) {
             EXPECT_EQ(enStirrupRequired::Not, s->GetStirrupRequiredType(zem::item::SHEAR_2D, 0.75 * t - 1.0, 1e6, 0.0));
         else
             EXPECT_NE(std::string::npos, said.find("lightweight-concrete factor lambda")) << said;
+    }
+    // Taiwan USD 112 follows ACI 318-19 9.6.3.1 (its text not reached): the
+    // minimum where either Vu > φ·0.265√f'c·bw·d or Vu > 0.5φVc. f'c 815.76
+    // kgf/cm², 30 × 40 cm, bars at 6 cm (d 34): 0.75·0.265·√815.76·30·34 =
+    // 5790.13 kgf (python), below 0.5φVc = 7630.35 of φVc 15260.7.
+    {
+        CZemInput tw = MakeMember(815.76, MEMB_BEAM);
+        tw.DeleteData(CSectionShape::kType);
+        auto* shape = new CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(30.0, 40.0, 0));
+        tw.AddData(shape);
+        auto* bars = new CSectionRebarBeam();
+        TMainRebarBeam bottom;
+        bottom.Main.Dia.Geom.dDia = 2.5;
+        bottom.Main.Dia.Geom.dArea = 4.909;
+        bottom.dCc = 6.0;
+        bottom.nNum = 3;
+        bars->Rebar.aBot = {bottom};
+        tw.AddData(bars);
+        zem::core::CCalculatorHelper h(Code(0x1C208200), tw, nullptr);
+        auto* s = static_cast<std_us::CSmaxCalculatorRcsUS*>(h.GetSmax());
+        EXPECT_EQ(enStirrupRequired::Minimum, s->GetStirrupRequiredType(zem::item::SHEAR_Z, 6098.7, 15260.7, 0.0));
+        EXPECT_EQ(enStirrupRequired::Not, s->GetStirrupRequiredType(zem::item::SHEAR_Z, 5790.0, 15260.7, 0.0));
+        // where 0.5φVc is the lower, it holds
+        EXPECT_EQ(enStirrupRequired::Minimum, s->GetStirrupRequiredType(zem::item::SHEAR_Z, 5000.0, 9000.0, 0.0));
     }
     // Spacing: d/2 = 250 until Vs passes 0.33√f'c·bw·d = 361.5 kN, then 125.
     EXPECT_DOUBLE_EQ(250.0, s14->CalcSmaxBeam(zem::item::SMAX_CRACK_NEG, 0.0, 0.0, 0.0, 500.0));

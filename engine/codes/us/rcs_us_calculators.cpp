@@ -63,6 +63,11 @@ bool GetRcsUSSpacingRules(zem::def::enZemCode code, std_us::TRcsUSSpacingRules& 
         r.dSmaxAbs = 60.0;
         r.dVsHalf = 1.06;
         r.dVsMax = 2.12;
+        // 9.6.3.1 as ACI 318-19: Vu > φ·0.265λ√f'c·bw·d (0.083 MPa^0.5 in
+        // kgf/cm²), and, as the Taiwan text was not reached (unverified),
+        // also above 0.5φVc of ACI 318-14: the minimum where either asks it
+        r.dMinShear = 0.265;
+        r.bMinShearAlsoHalfPhiVc = true;
         r.dClearBeam = 2.5;
         r.dClearColumn = 4.0;
         r.dClearLayer = 2.5;
