@@ -118,9 +118,29 @@ std::vector<DataType> GetRcBeamCheckDataTypes() {
             CBarExposureCondition::kType};
 }
 
+bool TRcBeamData::BothShearFacesOpen() const { return !bSignGiven && dDTop > 0.0 && dDBot > 0.0; }
+
 void TRcBeamData::TakeWeakerShearFace(const std::function<double(bool top)>& strength) {
-    if (bSignGiven || !(dDTop > 0.0) || !(dDBot > 0.0)) return;
+    if (!BothShearFacesOpen()) return;
     bHogging = strength(true) < strength(false);
+}
+
+double TRcBeamData::LeastOverShearFaces(const std::function<double(bool top)>& value) const {
+    if (!BothShearFacesOpen()) return value(bHogging);
+    return std::min(value(true), value(false));
+}
+
+void TRcBeamData::ReadShearFaces(const CZemInput& input) {
+    if (const auto* rebar = input.GetData<CSectionRebarBeam>()) {
+        const CRebarBeam& bars = rebar->GetRebar();
+        Rows(bars.aBot, dAsBot, dCcBot, nBot, dDbBot);
+        Rows(bars.aTop, dAsTop, dCcTop, nTop, dDbTop);
+    }
+    dDBot = nBot > 0 ? dH - dCcBot : 0.0;
+    dDTop = nTop > 0 ? dH - dCcTop : 0.0;
+    bHogging = CTempInputUtil::GetSignByMoment1D(input) == zem::item::ZEM_SIGN_NEGATIVE;
+    const auto* f = input.GetData<CForce1D>();
+    bSignGiven = f && f->My != 0.0;
 }
 
 bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::string* why, enLightweightRule lightweight) {
@@ -149,13 +169,7 @@ bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::strin
     if (!ReadLightweightFactor(input, out.dLambda, why, lightweight)) return false;
 
     const CRebarBeam& bars = rebar->GetRebar();
-    double ccBot = 0.0, ccTop = 0.0;
-    Rows(bars.aBot, out.dAsBot, ccBot, out.nBot, out.dDbBot);
-    Rows(bars.aTop, out.dAsTop, ccTop, out.nTop, out.dDbTop);
-    out.dCcBot = ccBot;
-    out.dCcTop = ccTop;
-    out.dDBot = out.nBot > 0 ? out.dH - ccBot : 0.0;
-    out.dDTop = out.nTop > 0 ? out.dH - ccTop : 0.0;
+    out.ReadShearFaces(input);
     const TDia* main = nullptr;
     for (const auto* rows : {&bars.aBot, &bars.aTop})
         for (const TMainRebarBeam& r : *rows)
@@ -183,8 +197,6 @@ bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::strin
         out.dMuPos = std::fabs(f->My);
         out.dMuNeg = std::fabs(f->My);
     }
-    out.bHogging = CTempInputUtil::GetSignByMoment1D(input) == zem::item::ZEM_SIGN_NEGATIVE;
-    if (f) out.bSignGiven = f->My != 0.0;
     if (flex) {
         out.dMuPos = std::fabs(flex->dMomentPos);
         out.dMuNeg = std::fabs(flex->dMomentNeg);

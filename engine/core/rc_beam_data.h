@@ -62,6 +62,22 @@ struct TRcBeamData {
     // the check's own nominal strength with that face in tension (the least
     // favourable reading; a face without bars stays out, no d to read).
     void TakeWeakerShearFace(const std::function<double(bool top)>& strength);
+    // The least of value(top) over the faces a shear decision may read: the
+    // face the moment puts in tension where the sign is given, else each
+    // face with bars. Where the sign is not given each decision (the section
+    // limit, the spacing limit, the least-steel threshold) takes its own
+    // least favourable face, which need not be the face of the least
+    // strength: a decision's limit or threshold is that least value.
+    double LeastOverShearFaces(const std::function<double(bool top)>& value) const;
+    // Whether both faces are open to the shear decisions (no sign, bars at
+    // both faces), as LeastOverShearFaces reads it.
+    bool BothShearFacesOpen() const;
+    // The bars of each face (area, count, centroid, d = dH − its distance
+    // from the face, 0 without bars) and the moment's sign (bHogging,
+    // bSignGiven) from the input's beam bars and CForce1D, dH set before:
+    // the one reading of the faces of the shear decisions, FromInput's and
+    // the calculators'.
+    void ReadShearFaces(const zem::def::CZemInput& input);
     // Distance from the face to the stirrup centreline.
     double GetStirrupAxisCover() const;
 

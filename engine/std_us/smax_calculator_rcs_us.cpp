@@ -138,6 +138,15 @@ enStirrupRequired CSmaxCalculatorRcsUS::GetStirrupRequiredType(it::enZemResultIt
             const bool y = it::CZemItemUtil::GetShearAxis(item) == it::ZEM_AXIS_Y;
             bw = y ? outline->GetHeight() : outline->GetWidth();
             d = (y ? outline->GetWidth() : outline->GetHeight()) - cover;
+            if (!y && m_input.GetData<CSectionRebarBeam>()) {
+                // a beam's d as its shear check reads it: the face the moment
+                // puts in tension, without a sign the one of the lower
+                // threshold (the shallower; 0, any shear, without bars there)
+                zem::core::TRcBeamData faces;
+                faces.dH = outline->GetHeight();
+                faces.ReadShearFaces(m_input);
+                d = faces.LeastOverShearFaces([&](bool top) { return top ? faces.dDTop : faces.dDBot; });
+            }
         }
         // A lightweight-concrete factor outside (0, 1] is refused; this
         // answer cannot refuse, so it takes the decision's safe side: the

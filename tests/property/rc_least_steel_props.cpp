@@ -273,7 +273,7 @@ RC_GTEST_PROP(RcLeastSteel, NoAciWallIsDesignedOutsideItsLeastSteelAndSpacing, (
 // ---- the face a beam's shear reads
 struct FaceBeam {
     int code = 0;  // 0 ACI 318M-19, 1 KDS 41 30 00:2018
-    double b = 0, h = 0, fc = 0, vu = 0, my = 0;
+    double b = 0, h = 0, fc = 0, vu = 0, my = 0, tu = 0;
     int nTension = 0, nOther = 0;
     double diaTension = 0, ccTension = 0, diaOther = 0, ccOther = 0;
 };
@@ -281,7 +281,7 @@ struct FaceBeam {
 void showValue(const FaceBeam& m, std::ostream& os) {
     os.precision(17);
     os << (m.code == 0 ? "ACI 318M-19 " : "KDS 41 30 00:2018 ") << m.b << " x " << m.h << " fc " << m.fc << " Vu "
-       << m.vu << " My " << m.my << "; tension " << m.nTension << " x " << m.diaTension << " at " << m.ccTension
+       << m.vu << " My " << m.my << " Tu " << m.tu << "; tension " << m.nTension << " x " << m.diaTension << " at " << m.ccTension
        << ", other " << m.nOther << " x " << m.diaOther << " at " << m.ccOther;
 }
 
@@ -311,6 +311,7 @@ CZemInput FillFaceBeam(const FaceBeam& m, int nOther, double ccOther) {
     auto* f = new CForce1D();
     f->Fz = m.vu;
     f->My = m.my;
+    f->Mx = m.tu;
     input.AddData(f);
     return input;
 }
@@ -349,7 +350,11 @@ RC_GTEST_PROP(RcLeastSteel, BeamShearReadsTheFaceInTensionOnly, ()) {
 }
 
 // A moment without a sign (My = 0) may put either face in tension: the
-// shear strength is the lesser of the two signs', never the greater.
+// shear strength is the lesser of the two signs', never the greater, and
+// so is each limit read on its own (the section limit, the stirrups'
+// spacing limit), while the least stirrups and, with a torque (ACI 318-19),
+// the combined stress and (Av + 2At)/s are asked as the larger of the two
+// signs' asks.
 RC_GTEST_PROP(RcLeastSteel, BeamShearWithoutASignTakesTheWeakerFace, ()) {
     FaceBeam m;
     m.code = *rc::gen::inRange(0, 2);
@@ -364,19 +369,36 @@ RC_GTEST_PROP(RcLeastSteel, BeamShearWithoutASignTakesTheWeakerFace, ()) {
     m.nOther = *rc::gen::inRange(2, 7);
     m.diaOther = *OneOf<double>({15.9, 19.1, 25.4, 31.8});
     m.ccOther = *Real(40, 100);
+    // a torque of up to about four times the cracking threshold (ACI only)
+    if (m.code == 0) m.tu = *Real(0, 0.33) * std::sqrt(m.fc) * std::pow(m.b * m.h, 2) / (2.0 * (m.b + m.h));
     zem::RegisterDesignCodes();
-    const auto strength = [&](double my) {
+    const auto check = [&](double my) {
         CZemResult r;
         CZemInput input = FillFaceBeam(m, m.nOther, m.ccOther);
         input.GetData<CForce1D>()->My = my;
         const bool done = m.code == 0 ? zem_us::CRcBeamCalcACI318_19(false).CheckShear(input, r)
                                       : zem_kr::CRcBeamCalcKDS41_30_00_2018().CheckShear(input, r);
         RC_ASSERT(done);
-        return Item(r, it::SHEAR_Z, 1);
+        return r;
     };
-    const double sagging = strength(1.0e8), hogging = strength(-1.0e8), none = strength(0.0);
-    RC_LOG() << "phiVn sagging " << sagging << " hogging " << hogging << " no sign " << none << std::endl;
-    RC_ASSERT(none == std::min(sagging, hogging));
+    const CZemResult sagging = check(1.0e8), hogging = check(-1.0e8), none = check(0.0);
+    const auto least = [&](it::enZemResultItem item, int i) {
+        const double s = Item(sagging, item, i), h = Item(hogging, item, i), n = Item(none, item, i);
+        RC_LOG() << "item " << std::hex << item << std::dec << "[" << i << "] sagging " << s << " hogging " << h
+                 << " no sign " << n << std::endl;
+        RC_ASSERT(n == std::min(s, h));
+    };
+    least(it::SHEAR_Z, 1);
+    least(it::SHEAR_MAX_Z, 1);
+    least(it::SMAX_CODE_SHEAR_Z, 1);
+    RC_ASSERT(Item(none, it::ASV_SHEAR_Z, 1) ==
+              std::max(Item(sagging, it::ASV_SHEAR_Z, 1), Item(hogging, it::ASV_SHEAR_Z, 1)));
+    if (!none.IsExist(it::TORSION_STRESS)) return;
+    const auto ratio = [](const CZemResult& r, it::enZemResultItem item) {
+        return Item(r, item, 0) / Item(r, item, 1);
+    };
+    for (const it::enZemResultItem item : {it::TORSION_STRESS, it::TORSION_AST})
+        RC_ASSERT(ratio(none, item) == std::max(ratio(sagging, item), ratio(hogging, item)));
 }
 
 }  // namespace props_rc_least_steel

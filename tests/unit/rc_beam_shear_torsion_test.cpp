@@ -138,6 +138,80 @@ TEST(BeamShearFace, DAndRhoWFromTheFaceInTension) {
     }
 }
 
+// Without the moment's sign (My 0) the strength takes the face of the least
+// Vc + Vs, while the section limit (22.5.1.2), the spacing limit (9.7.6.2.2)
+// and the Av,min threshold (9.6.3.1) each take their own least favourable
+// face. By an independent script of the clauses (python, SI):
+//  200 × 300, f'c 100, no stirrups, bottom 2 D19 (283.53 mm²) at 49.5 (d
+//  250.5), top 2 D22 (380.13) at 76 (d 224), Vu 19.81 kN: φVc 46.19 kN of
+//  the bottom (top 47.30); φVn,max = 0.75(Vc + 0.66√100·bw·d) 269.06 kN of
+//  the top (the bottom's 294.19), s max d/2 = 112.0 of the top (125.25);
+//  under Vu 29 kN, Av,min (9.6.3.1) above 0.75·0.083·√100·200·224 = 27.89
+//  kN of the top (the bottom's 31.19 would ask none): 0.62·200/420 =
+//  0.29524 mm²/mm.
+//  T, web 200 × 1000, f'c 35, 8 D25 at 87.5 (d 912.5) bottom, 4 D29 at 54.4
+//  (d 945.6) top, three legs D13 (fyt 420) at 150, Vu 414.9 kN: strength
+//  of the bottom (φVn 911.70 kN, top 924.11); the required Vs of the top,
+//  553.2 − 177.85 = 375.35 kN, passes 0.33√35·200·945.6 = 369.22: s max
+//  d/4 = 236.4 where the bottom's 355.00 < 356.30 keeps d/2 = 456.25.
+CZemInput FaceLimitBeam(bool tee, double my, double vu = 0.0) {
+    const auto bar = [](double dia) { return TorsionBar(dia, std::atan(1.0) * dia * dia); };
+    CZemInput input;
+    auto* shape = new CSectionShape();
+    shape->SetShape(tee ? zem::link::CSectionBuilder::CreateT(800.0, 1000.0, 200.0, 150.0, 0)
+                        : zem::link::CSectionBuilder::CreateRectangle(200.0, 300.0, 0));
+    input.AddData(shape);
+    auto* concrete = new CMaterialConcrete();
+    concrete->Strength = tee ? 35.0 : 100.0;
+    input.AddData(concrete);
+    auto* rebar = new CSectionRebarBeam();
+    TMainRebarBeam bottom, top;
+    bottom.Main.Dia = tee ? bar(25.0) : TorsionBar(19.0, 283.53);
+    top.Main.Dia = tee ? bar(29.0) : TorsionBar(22.0, 380.13);
+    bottom.nNum = tee ? 8 : 2;
+    top.nNum = tee ? 4 : 2;
+    bottom.dCc = tee ? 87.5 : 49.5;
+    top.dCc = tee ? 54.4 : 76.0;
+    rebar->Rebar.aBot = {bottom};
+    rebar->Rebar.aTop = {top};
+    if (tee) {
+        rebar->Rebar.nLegs = 3;
+        rebar->Rebar.Stirrup.Dia = bar(13.0);
+        rebar->Rebar.Stirrup.dSpace = 150.0;
+    }
+    input.AddData(rebar);
+    auto* force = new CForce1D();
+    force->Fz = vu > 0.0 ? vu : tee ? 414.9e3 : 19.81e3;
+    force->My = my;
+    input.AddData(force);
+    return input;
+}
+
+TEST(BeamShearFace, EachLimitOfItsOwnFaceWithoutASign) {
+    zem::RegisterDesignCodes();
+    zem_us::CRcBeamCalcACI318_19 aci(false);
+    CZemResult r, t;
+    ASSERT_TRUE(aci.CheckShear(FaceLimitBeam(false, 0.0), r));
+    EXPECT_NEAR(Values(r, it::SHEAR_VALUE_Z)[0], 46192.1, 0.1);
+    EXPECT_NEAR(Values(r, it::SHEAR_MAX_Z)[1], 269059.4, 0.1);
+    EXPECT_NEAR(Values(r, it::SMAX_CODE_SHEAR_Z)[1], 112.0, 1e-9);
+    EXPECT_EQ(Values(r, it::ASV_SHEAR_Z)[1], 0.0);
+    CZemResult m;
+    ASSERT_TRUE(aci.CheckShear(FaceLimitBeam(false, 0.0, 29e3), m));
+    EXPECT_NEAR(Values(m, it::ASV_SHEAR_Z)[1], 0.62 * 200.0 / 420.0, 1e-9);
+    ASSERT_TRUE(aci.CheckShear(FaceLimitBeam(true, 0.0), t));
+    EXPECT_NEAR(Values(t, it::SHEAR_Z)[1], 911695.7, 0.1);
+    EXPECT_NEAR(Values(t, it::SMAX_CODE_SHEAR_Z)[1], 236.4, 1e-9);
+    EXPECT_NEAR(Values(t, it::SHEAR_MAX_Z)[1], 683094.8, 0.1);
+    // a sign given reads its own face: sagging keeps the bottom's limits
+    CZemResult sag;
+    ASSERT_TRUE(aci.CheckShear(FaceLimitBeam(false, 1e6), sag));
+    EXPECT_NEAR(Values(sag, it::SHEAR_MAX_Z)[1], 294187.1, 0.1);
+    EXPECT_NEAR(Values(sag, it::SMAX_CODE_SHEAR_Z)[1], 125.25, 1e-9);
+    ASSERT_TRUE(aci.CheckShear(FaceLimitBeam(true, 1e6), sag));
+    EXPECT_NEAR(Values(sag, it::SMAX_CODE_SHEAR_Z)[1], 456.25, 1e-9);
+}
+
 // By an independent script of the clauses: stirrup centreline 45.95 mm in
 // (65 − 25.4/2 − 12.7/2), Aoh 156 545.6 mm², ph 1632.4 mm, Ao 133 063.8;
 // φTth = 0.75·0.083·√30·240000²/2000 = 9.82 kN·m, so Tu 60 kN·m needs

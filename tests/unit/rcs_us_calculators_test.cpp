@@ -328,7 +328,10 @@ TEST(RcsUSCalculators, ClearDataDeletesWhatTheInputOwns) {
 
 // Stirrups: none up to 0.5φVc (ACI 318M-14), the minimum up to φVc, designed
 // above; ACI 318M-19 takes φ·0.083·√f'c·bw·d of the section (bw 400,
-// d 600 − 60): 0.75·0.083·√30·400·540 = 73.64 kN.
+// d 600 − 60): 0.75·0.083·√30·400·540 = 73.64 kN; d as the beam's shear
+// check reads it: with 2 D16 at 100 from the top (d 500) and no moment's
+// sign the shallower face, 0.75·0.083·√30·400·500 = 68.19 kN, the bottom's
+// d under a sagging moment.
 TEST(RcsUSCalculators, StirrupRequirementAndSpacingLimit) {
     zem::RegisterDesignCodes();
     CZemInput input = MakeMember(30.0, MEMB_BEAM);
@@ -351,6 +354,26 @@ TEST(RcsUSCalculators, StirrupRequirementAndSpacingLimit) {
     const double t = 0.75 * 0.083 * std::sqrt(30.0) * 400.0 * 540.0;
     EXPECT_EQ(enStirrupRequired::Not, s19->GetStirrupRequiredType(zem::item::SHEAR_2D, t - 1.0, 1e6, 0.0));
     EXPECT_EQ(enStirrupRequired::Minimum, s19->GetStirrupRequiredType(zem::item::SHEAR_2D, t + 1.0, 1e6, 0.0));
+    for (const double my : {0.0, 1e6}) {
+        SCOPED_TRACE(my);
+        CZemInput faces = MakeMember(30.0, MEMB_BEAM);
+        auto* bars = new CSectionRebarBeam();
+        TMainRebarBeam top;
+        top.Main.Dia.Geom.dDia = 15.9;
+        top.Main.Dia.Geom.dArea = 198.6;
+        top.dCc = 100.0;
+        top.nNum = 2;
+        bars->Rebar.aBot = {row};
+        bars->Rebar.aTop = {top};
+        faces.AddData(bars);
+        auto* force = new CForce1D();
+        force->My = my;
+        faces.AddData(force);
+        zem::core::CCalculatorHelper h(Code(0x04200003), faces, nullptr);
+        auto* s = static_cast<std_us::CSmaxCalculatorRcsUS*>(h.GetSmax());
+        EXPECT_EQ(my == 0.0 ? enStirrupRequired::Minimum : enStirrupRequired::Not,
+                  s->GetStirrupRequiredType(zem::item::SHEAR_2D, t * 500.0 / 540.0 + 1.0, 1e6, 0.0));
+    }
     // λ scales the threshold (0.75t); a λ outside (0, 1] is refused, and as
     // this answer cannot refuse, the minimum is due under any shear (1.25
     // once raised the threshold to 1.25t).

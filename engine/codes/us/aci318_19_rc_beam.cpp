@@ -93,9 +93,14 @@ double MaxStirrupSpacing(const TShearUnits& u, double d, double vsRequired, doub
     return zem::calcbase::MaxStirrupSpacing(d, vsRequired, fc, bw, u.dSmaxAbs, u.dVsHalf);
 }
 
+double MinimumShearReinforcementThreshold(const TShearUnits& u, double phi, double lambda, double fc, double bw,
+                                          double d) {
+    return phi * u.dAvMinNeed * lambda * aci::ShearRootFc(fc, Units(u), 2019, aci::ShearRoot::SteelThreshold) * bw * d;
+}
+
 bool NeedsMinimumShearReinforcement(const TShearUnits& u, double vu, double phi, double lambda, double fc,
                                     double bw, double d) {
-    return vu > phi * u.dAvMinNeed * lambda * aci::ShearRootFc(fc, Units(u), 2019, aci::ShearRoot::SteelThreshold) * bw * d;
+    return vu > MinimumShearReinforcementThreshold(u, phi, lambda, fc, bw, d);
 }
 
 namespace {
@@ -265,11 +270,11 @@ bool CRcBeamCalcACI318_19::CheckShearAndTorsion(const CZemInput& input, CZemResu
                               : ConcreteShear(u, fc, b.dLambda, asFace / (bw * dFace), b.dNu, b.dAg, bw, dFace,
                                               avAtLeastMin, VcMember::BeamOrJoist);
     };
-    // a moment without a sign: the face of the least Vc + Vs
-    b.TakeWeakerShearFace([&](bool top) {
-        const double dFace = top ? b.dDTop : b.dDBot;
-        return concreteShear(dFace, top ? b.dAsTop : b.dAsBot) + StirrupShear(av, fyt, dFace, b.dS);
-    });
+    const auto faceDepth = [&](bool top) { return top ? b.dDTop : b.dDBot; };
+    const auto faceVc = [&](bool top) { return concreteShear(faceDepth(top), top ? b.dAsTop : b.dAsBot); };
+    // a moment without a sign: the strength on the face of the least Vc + Vs
+    b.TakeWeakerShearFace(
+        [&](bool top) { return faceVc(top) + StirrupShear(av, fyt, faceDepth(top), b.dS); });
     const double d = b.GetShearDepth();
     if (!(d > 0.0)) {
         std::fprintf(stderr, "ACI 318-19 beam shear :: no longitudinal bars at the face the moment puts in tension "
@@ -278,14 +283,23 @@ bool CRcBeamCalcACI318_19::CheckShearAndTorsion(const CZemInput& input, CZemResu
     }
     const double vc = concreteShear(d, b.GetShearTensionSteel());
     const double vs = StirrupShear(av, fyt, d, b.dS);
-    const double limit = SectionShearLimit(u, vc, fc, bw, d);
+    // Stirrup strength the demand needs (the required Vs of Table 9.7.6.2.2)
+    const auto faceVsReq = [&](bool top) { return std::max(0.0, b.dVu / phi - faceVc(top)); };
+    // and each limit of its own least favourable face where the moment
+    // gives no sign (TRcBeamData::LeastOverShearFaces): 22.5.1.2, 9.7.6.2.2
+    // and the 9.6.3.1 threshold read d (and Vc) of the face in tension
+    const double limit = b.LeastOverShearFaces(
+        [&](bool top) { return SectionShearLimit(u, faceVc(top), fc, bw, faceDepth(top)); });
+    const double sCode = b.LeastOverShearFaces(
+        [&](bool top) { return MaxStirrupSpacing(u, faceDepth(top), faceVsReq(top), fc, bw); });
+    const bool needMin = b.dVu > b.LeastOverShearFaces([&](bool top) {
+        return MinimumShearReinforcementThreshold(u, phi, b.dLambda, fc, bw, faceDepth(top));
+    });
 
-    // Stirrup strength the demand needs; s at which the stirrups give it.
+    // s at which the stirrups give the strength the demand needs
     const double vsReq = std::max(0.0, b.dVu / phi - vc);
     const double sReq = vsReq > 0.0 ? av * fyt * d / vsReq : 0.0;
-    const double sCode = MaxStirrupSpacing(u, d, vsReq, fc, bw);
     const double sMax = sReq > 0.0 ? std::min(sCode, sReq) : sCode;
-    const bool needMin = NeedsMinimumShearReinforcement(u, b.dVu, phi, b.dLambda, fc, bw, d);
 
     if (shear) {
         shear->SetValues(it::SHEAR_Z, {b.dVu, phi * (vc + vs)});
@@ -297,13 +311,30 @@ bool CRcBeamCalcACI318_19::CheckShearAndTorsion(const CZemInput& input, CZemResu
         shear->SetValues(it::SREQ_SHEAR_Z, {sReq});
     }
     // 22.7 with 9.5.4: torsion wherever the input gives it, with the shear
-    // it comes with (the stirrups carry both, the section limit holds both)
+    // it comes with (the stirrups carry both, the section limit holds both);
+    // without the moment's sign the combined stress of 22.7.7.1 and the
+    // stirrups (Av + 2At)/s, which read d and Vc, of their least favourable
+    // face, the other items (of neither) of the face of the strength
     for (CZemResult* r : {b.dTu > 0.0 ? shear : nullptr, torsion}) {
         if (!r) continue;
         if (!aci318_19::CheckTorsion(u, input, b, b.dVu, vc, d, *r, nullptr, &why)) {
             std::fprintf(stderr, "ACI 318-19 beam torsion :: %s\n", why.c_str());
             return false;
         }
+        if (!b.BothShearFacesOpen()) continue;
+        const bool other = !b.bHogging;
+        CZemResult o;
+        if (!aci318_19::CheckTorsion(u, input, b, b.dVu, faceVc(other), faceDepth(other), o, nullptr, &why)) {
+            std::fprintf(stderr, "ACI 318-19 beam torsion :: %s\n", why.c_str());
+            return false;
+        }
+        const auto ratio = [](const CZemResult& x, it::enZemResultItem item) {
+            const double demand = x.GetValue(item, 0), capacity = x.GetValue(item, 1);
+            return capacity > 0.0 ? demand / capacity : (demand > 0.0 ? 1e30 : 0.0);
+        };
+        for (const it::enZemResultItem item : {it::TORSION_STRESS, it::TORSION_AST})
+            if (ratio(o, item) > ratio(*r, item))
+                r->SetValues(item, {o.GetValue(item, 0), o.GetValue(item, 1)});
     }
     return true;
 }

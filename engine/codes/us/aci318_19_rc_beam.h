@@ -57,6 +57,10 @@ double SectionShearLimit(const TShearUnits& u, double vc, double fc, double bw, 
 // 9.7.6.2.2: min(d/2, 24 in), halved when the required Vs (Vu/φ − Vc, as
 // Table 9.7.6.2.2 names it; calcbase::SpacingHalvingShear) > 4√fc'·bw·d.
 double MaxStirrupSpacing(const TShearUnits& u, double d, double vsRequired, double fc, double bw);
+// 9.6.3.1: the shear φλ√fc'·bw·d (SI φ0.083λ√fc'·bw·d) above which the
+// minimum shear reinforcement is needed.
+double MinimumShearReinforcementThreshold(const TShearUnits& u, double phi, double lambda, double fc, double bw,
+                                          double d);
 // 9.6.3.1: minimum shear reinforcement needed when Vu > φλ√fc'·bw·d.
 bool NeedsMinimumShearReinforcement(const TShearUnits& u, double vu, double phi, double lambda, double fc,
                                     double bw, double d);
