@@ -352,9 +352,10 @@ TEST(AluminumCheck, SlenderColumnAndLateralBucklingByHand) {
 // it buckles overall. 6061-T6 H 300x300x8x8, Lx = Ly = 5 m (by hand, an
 // independent script): ry 71.36 mm, kL/r 70.07 > Cc, λ 1.31, φcc 0.7638;
 // Fe = π²E/(kL/r)² = 20.30 ksi; the outstands' b/t 18.25 gives
-// Fe,el = π²E/(5.1·18.25)² = 11.51 ksi < Fe, so φcc·Fe,el^(1/3)·Fe^(2/3) =
-// 12.83 ksi: φPn = 625.78 kN, where 3.4.7 alone (φcc·Fe = 15.51 ksi) gave
-// 756.20 kN (+20.8 %). H 400x200x8x13 (web Fe,el 17.82 ksi above its
+// Fe,el = π²E/(5.1·18.25)² = 11.51 ksi < Fe, so φcc·Fe^(1/3)·Fe,el^(2/3) =
+// 10.62 ksi: φPn = 517.86 kN, where 3.4.7 alone (φcc·Fe = 15.51 ksi) gave
+// 756.20 kN (+46.0 %), and the weighting the other way round,
+// φcc·Fe,el^(1/3)·Fe^(2/3) = 12.83 ksi, 625.78 kN. H 400x200x8x13 (web Fe,el 17.82 ksi above its
 // column's 13.19 at 4 m) is left as 3.4.7 gives it.
 TEST(AluminumCheck, LocalBucklingLowersColumnStrength474) {
     AluMemberInput in;
@@ -364,11 +365,11 @@ TEST(AluminumCheck, LocalBucklingLowersColumnStrength474) {
     in.Nz = -500e3;
     const AluMemberResult r = CheckAluminumMember(in);
     ASSERT_TRUE(r.completed);
-    EXPECT_NEAR(r.phiPn, 625.782e3, 0.01e3);
+    EXPECT_NEAR(r.phiPn, 517.86e3, 0.05e3);
     const auto row = std::find_if(r.states.begin(), r.states.end(),
                                   [](const AluLimitState& s) { return s.clause == L"4.7.4"; });
     ASSERT_NE(row, r.states.end());
-    EXPECT_NEAR(row->phiF, 12.834 * kKsi, 0.001 * kKsi);
+    EXPECT_NEAR(row->phiF, 10.6206 * kKsi, 0.001 * kKsi);
     in.d = 400; in.bf = 200; in.tw = 8; in.tf = 13;
     in.Lx = in.Ly = in.Lb = 4000;
     const AluMemberResult g = CheckAluminumMember(in);

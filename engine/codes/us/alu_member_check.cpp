@@ -96,9 +96,12 @@ double LocalElasticBucklingStress(double bt, double k, double E) {
 }
 
 // 4.7.4: the column's buckling stress where an element buckles locally first,
-// Fe,el^(1/3)·Fe^(2/3) (before φcc).
+// Fe^(1/3)·Fcr^(2/3) (before φcc), Fe the column's elastic buckling stress and
+// Fcr the element's. Read so by the independent derivation of this family; the
+// Specification's text is not at hand (unverified), and with Fcr < Fe this is
+// the lower of the two weightings, the safe side.
 double InteractionBucklingStress(double elementFe, double columnFe) {
-    return std::cbrt(elementFe) * std::pow(columnFe, 2.0 / 3.0);
+    return std::cbrt(columnFe) * std::pow(elementFe, 2.0 / 3.0);
 }
 
 AluLimitState State(const wchar_t* name, const wchar_t* clause, const wchar_t* formula, double slenderness,
@@ -304,7 +307,7 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
     // column buckles overall, the element's elastic buckling stress
     // π²E/(k·b/t)² (k 5.1 for the flanges' outstands, 1.6 for the web, as in
     // 3.4.8 and 3.4.9) below the column's π²E/(kL/r)², buckles overall at no
-    // more than φcc·Fe,el^(1/3)·Fe^(2/3) = φcc·π²E/((k·b/t)^(2/3)·(kL/r)^(4/3)).
+    // more than φcc·Fe^(1/3)·Fe,el^(2/3) = φcc·π²E/((kL/r)^(2/3)·(k·b/t)^(4/3)).
     // Read wherever an element's stress lies below the column's, the safe
     // side of the clause's scope; it needs the member's lengths.
     const double elementFe = std::min(LocalElasticBucklingStress(s.bOverT, 5.1, E),
@@ -314,7 +317,7 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
     if (r.memberBuckling && elementFe < columnFe) {
         interactionF = r.phiCc * InteractionBucklingStress(elementFe, columnFe);
         AluLimitState st = State(L"Member buckling with local buckling", L"4.7.4",
-                                 L"φcc·Fe,el^(1/3)·Fe^(2/3), Fe,el = π²E/(k·b/t)² (k 5.1 flanges, 1.6 web) "
+                                 L"φcc·Fe^(1/3)·Fe,el^(2/3), Fe,el = π²E/(k·b/t)² (k 5.1 flanges, 1.6 web) "
                                  L"below Fe = π²E/(kL/r)²",
                                  klr, ElementStress{0, 0, interactionF}, Pu < 0 ? -Pu : 0.0, interactionF * s.A);
         st.checked = false;  // enters φPn below
