@@ -255,6 +255,23 @@ TEST(EC3MemberReport, ATransverseLoadActsOnItsDestabilisingSide) {
     md = ReadText(Take(t.Run()));
     EXPECT_TRUE(Has(md, "M_cr = 1484.4")) << md;
     EXPECT_TRUE(Has(md, "c1 of end moments: no transverse load")) << md;
+    // A c1 within two-decimal rounding of a row of Table F.1.2 may be that
+    // load: the largest C2 of the rows it may round from (python, (F.2), as
+    // above). 1.56 rounds from 1.563 (psi = 1/4) and 1.565 (point load, ends
+    // fixed): C2 1.267; 1.563 to three decimals is the end-moment row.
+    struct Case { const char* c1; const char* mcr; const char* reading; };
+    const Case cases[] = {
+        {"1.13", "M_cr = 1128.3", "a transverse load (C2 = 0.459)"},   // 1677.45 read as end moments
+        {"1.36", "M_cr = 1258.5", "a transverse load (C2 = 0.553)"},   // 2018.88
+        {"1.56", "M_cr = 881.3", "a transverse load (C2 = 1.267)"},    // 2315.77
+        {"1.563", "M_cr = 2320.2", "c1 of end moments: no transverse load"},
+    };
+    for (const Case& c : cases) {
+        t.coefficients = std::string(R"({"c1":)") + c.c1 + R"(,"c_mx":1.0,"c_my":1.0,"c_mlt":1.0})";
+        md = ReadText(Take(t.Run()));
+        EXPECT_TRUE(Has(md, c.mcr)) << c.c1 << "\n" << md;
+        EXPECT_TRUE(Has(md, c.reading)) << c.c1 << "\n" << md;
+    }
 }
 
 // A rolled section past Table 3.1's last column (t > 80 mm) takes fy of its

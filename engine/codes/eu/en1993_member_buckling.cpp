@@ -285,9 +285,18 @@ double MonosymmetryZj(const zem::lib::IAlignedShape& shape, bool bTopCompressed)
 }
 
 double TransverseLoadFactorC2(double dC1) {
+    // a row of either table to its three decimals is that row's loading
+    const double exact = 0.5e-3;
     for (const SMomentFactorRow& row : MomentFactorRowsK1())
-        if (row.dC2 > 0.0 && std::fabs(row.dC1 - dC1) <= 0.5e-3) return row.dC2;
-    return 0.0;
+        if (std::fabs(row.dC1 - dC1) <= exact) return row.dC2;
+    // any other C1 within two-decimal rounding of a transverse load's (1.13
+    // of 1.132, 1.36 or 1.37 of 1.365) may be that load: the largest C2 of
+    // the rows it may round from, the lowest Mcr; past them, end moments
+    const double rounding = 0.5e-2 + 1e-9;
+    double c2 = 0.0;
+    for (const SMomentFactorRow& row : MomentFactorRowsK1())
+        if (std::fabs(row.dC1 - dC1) <= rounding) c2 = std::max(c2, row.dC2);
+    return c2;
 }
 
 double DestabilisingLoadHeight(const zem::lib::IAlignedShape& shape) {

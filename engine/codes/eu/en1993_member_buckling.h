@@ -76,9 +76,13 @@ struct SMomentFactorRow {
 // takes, of these rows, the one giving the lowest Mcr, C1 and C3 of the
 // same row.
 const std::vector<SMomentFactorRow>& MomentFactorRowsK1();
-// C2 of the transverse load a caller's C1 names: that of the row of Table
-// F.1.2 (k = 1) with this C1 (to the table's three decimals), 0 for any
-// other C1 (end moments, Table F.1.1, no transverse load).
+// C2 of the transverse load a caller's C1 may name: a C1 of a row of Tables
+// F.1.1 or F.1.2 (k = 1) to the tables' three decimals is that row's (0 for
+// end moments, Table F.1.1, no transverse load); any other C1 within
+// two-decimal rounding (0.005) of a row of F.1.2 may be that load given
+// rounded and takes the largest C2 of those rows (1.13: 0.459; 1.56, which
+// 1.563 of psi = 1/4 and 1.565 of the fixed-end point load both round to:
+// 1.267); any other C1, 0.
 double TransverseLoadFactorC2(double dC1);
 // ENV 1993-1-1:1992 Annex F F.1.2: zj = zs - 0.5 ∫(y^2 + z^2) z dA / Iy of
 // `shape`'s plates, z positive towards the compressed flange (the top one
