@@ -129,6 +129,12 @@ TAxisSlenderness AxisSlenderness(zem::def::enZemCode code, const zem::def::CZemI
 bool CheckSlenderColumnPM(zem::def::enZemCode code, const zem::def::CZemInput& input, double rhoMin,
                           double rhoMax, zem::def::CZemResult& result, std::string* why, std::string* notes) {
     namespace it = zem::item;
+    // No design forces: any force may act, no verdict (the demand read off
+    // them would be nil and pass every column).
+    if (!input.GetData<zem::def::CForce1D>()) {
+        if (why) *why = "no design forces";
+        return false;
+    }
     zem::calcbase::TColumnDemand demand = zem::calcbase::GetColumnDemand(input);
     const TAxisSlenderness y = AxisSlenderness(code, input, it::ZEM_AXIS_Y, demand.dMuy);
     const TAxisSlenderness z = AxisSlenderness(code, input, it::ZEM_AXIS_Z, demand.dMuz);

@@ -5,6 +5,7 @@
 // two-way shear); ACI 318, the Thai and Taiwan codes and EN 1992-1-1 offer
 // no slab check or punching calculation.
 #include "laws.h"
+#include "silent_inputs.h"
 
 #include "codes/kr/kds41_30_00_2018_rc_slab.h"
 #include "def/estimate_result.h"
@@ -20,6 +21,8 @@
 #include <rapidcheck/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -454,6 +457,165 @@ RC_GTEST_PROP(RcSlabFlexure, NeverPassesBelowTheLeastSteelOrBeyondTheSpacing, ()
         if (std::fabs(m.ab / m.s / (rhoMinGross * m.h) - 1.0) > 1e-12) RC_ASSERT((p[0] >= p[2]) == enough);
         RC_ASSERT((sp[0] <= sp[1]) == spaced);
     }
+}
+
+// ------------------------------------------------------------ silent inputs
+// The law of silent inputs (silent_inputs.h) on the slab checks: without the
+// element's forces no flexure or two-way shear verdict (any force may act);
+// an edge column whose free edge's way is not given at least as severe as
+// either way; a lightweight concrete (1 500 to 2 100 kg/m³) without its
+// factor as severe as 0.75 and 0.85 (ACI 318-14 Table 19.2.4.2, the
+// aggregate not given); the long-term deflection without the sustained
+// share at least as severe as any share of (0, 1], and without ξ as any ξ of
+// ACI 318-19 Table 24.2.4.1.3 (1.0 at 3 months to 2.0 at five years and
+// more).
+struct SilentSlab {
+    Slab m;
+    bool forces = true;
+    double density = 0.0, lambda = 0.0;
+    double sustained = 0.0;  // 0: not given
+    double xi = 0.0;         // 0: not given
+    double immediate = 0.0, span = 0.0;
+};
+
+void showValue(const SilentSlab& s, std::ostream& os) {
+    showValue(s.m, os);
+    os << "; immediate deflection " << s.immediate << " span " << s.span;
+}
+
+std::optional<double> Ratio(const def::CZemResult& r, it::enZemResultItem item) {
+    const std::vector<double> v = Values(r, item);
+    if (v.size() < 2u) return std::nullopt;
+    return v[1] > 0.0 ? v[0] / v[1] : (v[0] > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
+}
+
+// The items of flexure and two-way shear (`strength`) and of deflection.
+Verdicts SlabVerdicts(const SilentSlab& s, bool strength, bool deflection) {
+    zem::RegisterDesignCodes();
+    auto input = Input(s.m);
+    if (!s.forces) input->DeleteData(def::CForce2D::kType);
+    if (s.density > 0.0) {
+        input->DeleteData(def::CMaterialConcrete::kType);
+        auto* concrete = new def::CMaterialConcrete();
+        concrete->Strength = s.m.fck;
+        concrete->dDensity = s.density;
+        input->AddData(concrete);
+    }
+    if (s.lambda > 0.0) {
+        auto* lw = new def::CLightWeightFactorDef();
+        lw->bLambda = true;
+        lw->dLambda = s.lambda;
+        input->AddData(lw);
+    }
+    auto* param = new def::CDeflectionParameter();
+    param->bCheck = true;
+    param->dShortLimit = 360.0;
+    param->dLongLimit = 240.0;
+    param->dSustainRatio = s.sustained;
+    if (s.xi > 0.0) param->TimeFactor = def::TDeflectionTimeFactor(def::TDeflectionTimeFactor::OPTION_USER, s.xi);
+    auto* byAnal = new def::CDeflectionMethodParamByAnal();
+    byAnal->aDeflection[0] = s.immediate;
+    param->pMethod.reset(byAnal);
+    input->AddData(param);
+    auto* length = new def::CMembLength();
+    length->dLength = s.span;
+    input->AddData(length);
+    zem_kr::CRcSlabCalcKDS41_30_00_2018 calc;
+    Verdicts v;
+    if (strength) {
+        def::CZemResult flexure, shear;
+        const bool bent = calc.CheckFlexure(*input, flexure);
+        const std::pair<it::enZemResultItem, const char*> layers[] = {{it::SLAB_BEND_X_TOP, "flexure top x"},
+                                                                      {it::SLAB_BEND_Y_TOP, "flexure top y"},
+                                                                      {it::SLAB_BEND_X_BOT, "flexure bottom x"},
+                                                                      {it::SLAB_BEND_Y_BOT, "flexure bottom y"}};
+        for (const auto& [item, name] : layers) v.Set(name, bent ? Ratio(flexure, item) : std::nullopt);
+        const bool sheared = calc.CheckTwoWayShear(*input, shear);
+        v.Set("two-way shear", sheared ? Ratio(shear, it::SLAB_TWO_WAY_SHEAR) : std::nullopt);
+    }
+    if (deflection) {
+        def::CZemResult r;
+        const bool ran = calc.CheckDeflection(*input, r);
+        v.Set("long-term deflection x", ran ? Ratio(r, it::SLAB_DEFL_LONG_1) : std::nullopt);
+        v.Set("long-term deflection y", ran ? Ratio(r, it::SLAB_DEFL_LONG_2) : std::nullopt);
+    }
+    return v;
+}
+
+using SlabSet = std::vector<std::pair<std::string, std::function<void(SilentSlab&)>>>;
+
+std::vector<Sample> EachSlab(const SilentSlab& base, const SlabSet& set, bool strength, bool deflection) {
+    std::vector<Sample> out;
+    for (const auto& [label, apply] : set) {
+        SilentSlab s = base;
+        apply(s);
+        out.push_back({label, SlabVerdicts(s, strength, deflection)});
+    }
+    return out;
+}
+
+RC_GTEST_PROP(SilentInputs, ConcreteSlabKDS2018, ()) {
+    SilentSlab s;
+    s.m = *GenSlab();
+    s.span = *Real(3000, 9000);
+    s.immediate = *Real(0.0, 1.5) * s.span / 360.0;
+    const double share = *Real(0.05, 1.0);
+    const Verdicts whole = SlabVerdicts(s, true, true);
+    const auto judged = [&whole](const char* item) {
+        const auto at = whole.items.find(item);
+        return at != whole.items.end() && at->second.has_value();
+    };
+    RC_TAG(judged("flexure top x") ? "flexure judged" : "no flexure", judged("two-way shear") ? "shear judged" : "no shear",
+           judged("long-term deflection x") ? "deflection judged" : "no deflection");
+    AssertSilentInputs({
+        {"design forces",
+         [&] {
+             SilentSlab none = s;
+             none.forces = false;
+             return SilentMustRefuse("design forces", SlabVerdicts(none, true, false));
+         }},
+        {"way of the free edge",
+         [&] {
+             SilentSlab none = s;
+             none.m.location = C::LOC_EDGE;
+             none.m.run = C::EDGE_RUN_UNKNOWN;
+             return SilentBreach("way of the free edge", SlabVerdicts(none, true, false),
+                                 EachSlab(none,
+                                          SlabSet{{"along y", [](SilentSlab& x) { x.m.run = C::EDGE_RUN_Y; }},
+                                                  {"along x", [](SilentSlab& x) { x.m.run = C::EDGE_RUN_X; }}},
+                                          true, false),
+                                 1e-9);
+         }},
+        {"lightweight factor",
+         [&] {
+             SilentSlab none = s;
+             none.density = 1500.0 + 600.0 * std::fmod(s.m.fck, 1.0);
+             return SilentBreach("lightweight factor", SlabVerdicts(none, true, false),
+                                 EachSlab(none,
+                                          SlabSet{{"0.75", [](SilentSlab& x) { x.lambda = 0.75; }},
+                                                  {"0.85", [](SilentSlab& x) { x.lambda = 0.85; }}},
+                                          true, false));
+         }},
+        {"sustained share",
+         [&] {
+             SilentSlab none = s;
+             none.sustained = 0.0;
+             SlabSet set;
+             for (double r : {0.05, 0.3, 0.6, 1.0})
+                 set.push_back({std::to_string(r), [r](SilentSlab& x) { x.sustained = r; }});
+             return SilentBreach("sustained share", SlabVerdicts(none, false, true), EachSlab(none, set, false, true));
+         }},
+        {"time factor",
+         [&] {
+             SilentSlab none = s;
+             none.sustained = share;
+             none.xi = 0.0;
+             SlabSet set;
+             for (double xi : {1.0, 1.2, 1.4, 2.0})
+                 set.push_back({std::to_string(xi), [xi](SilentSlab& x) { x.xi = xi; }});
+             return SilentBreach("time factor", SlabVerdicts(none, false, true), EachSlab(none, set, false, true));
+         }},
+    });
 }
 
 }  // namespace props_rc_slab

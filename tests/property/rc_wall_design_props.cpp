@@ -3,6 +3,7 @@
 // lightest of the criteria that passes its judgement, and more demand never
 // makes it lighter.
 #include "laws.h"
+#include "silent_inputs.h"
 
 #include "codes/us/aci318_19_rc_wall.h"
 #include "def/estimate_result.h"
@@ -10,6 +11,7 @@
 #include "def/kinds_design.h"
 #include "def/zem_input.h"
 #include "link/calc_type.h"
+#include "core/lightweight_factor.h"
 #include "link/section_builder.h"
 #include "report/design_codes.h"
 
@@ -17,7 +19,10 @@
 #include <rapidcheck/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace props_rc_wall_design {
@@ -164,6 +169,170 @@ RC_GTEST_PROP(AciWallDesign, MoreDemandNeverLightensThePick, ()) {
     const auto drop = FirstDrop(steel, 0.0, 2.0, 10);
     if (drop) RC_LOG() << "lighter at k " << *drop << std::endl;
     RC_ASSERT(!drop);
+}
+
+// ------------------------------------------------------------ silent inputs
+// The law of silent inputs (silent_inputs.h) on the wall design: one pair of
+// bars in the criteria, so the design judges that pair alone; its verdict is
+// the pair's ratio and its flag (1 where it fails). A braced wall (both
+// axes, lu the storey's height) in compression, outside a seismic system
+// unless the input drawn says otherwise; without the design forces no
+// verdict; without the whole wall's height (CWallParameter) at least as
+// severe as at any height from the storey's to 30 m; a lightweight concrete
+// without its factor as with the factor of its density (Table 19.2.4.1(a));
+// a wall of a seismic-force-resisting system without its class as the worst
+// of special, intermediate and ordinary; no bracing record as a braced wall.
+struct SilentWall {
+    double h = 0, lw = 0, storey = 0, whole = 0, fc = 0, fy = 0, nu = 0, vu = 0, mu = 0;
+    double vd = 0, vs = 0, hd = 0, hs = 0;
+    bool forces = true, braced = true;
+    double density = 0, lambda = 0;
+    bool seismic = false;
+    int system = 0;
+};
+
+void showValue(const SilentWall& w, std::ostream& os) {
+    os.precision(10);
+    os << "h " << w.h << " lw " << w.lw << " storey " << w.storey << " whole " << w.whole << " fc " << w.fc << " fy "
+       << w.fy << " Nu " << w.nu << " Vu " << w.vu << " Mu " << w.mu << "; vertical D" << w.vd << " @ " << w.vs
+       << ", horizontal D" << w.hd << " @ " << w.hs;
+}
+
+rc::Gen<SilentWall> GenSilentWall() {
+    return rc::gen::exec([] {
+        SilentWall w;
+        w.h = *Real(150, 400);
+        w.lw = *Real(1000, 6000);
+        w.storey = *Real(2500, 4500);
+        w.whole = w.storey * *Real(1.0, 10.0);
+        w.fc = *Real(21, 50);
+        w.fy = *OneOf<double>({420.0, 500.0});
+        const double ag = w.h * w.lw;
+        w.nu = *Real(0.0, 0.15) * w.fc * ag;
+        w.vu = *Real(0.0, 0.4) * std::sqrt(w.fc) * ag;
+        w.mu = *Real(0.0, 0.15) * w.fc * ag * w.lw / 6.0;
+        w.vd = *OneOf<double>({9.53, 12.7, 15.9, 19.1});
+        w.hd = *OneOf<double>({9.53, 12.7, 15.9, 19.1});
+        w.vs = *Real(150, 450);
+        w.hs = *Real(150, 450);
+        return w;
+    });
+}
+
+Verdicts SilentWallDesign(const SilentWall& w) {
+    zem::RegisterDesignCodes();
+    Wall base;
+    base.h = w.h, base.lw = w.lw, base.hw = w.storey, base.fc = w.fc, base.fy = w.fy;
+    base.nu = w.nu, base.vu = w.vu, base.mu = w.mu;
+    auto input = Input(base, {w.vd}, {w.vs}, {w.hd}, {w.hs});
+    if (!w.forces) input->DeleteData(CForce1D::kType);
+    if (w.density > 0.0) {
+        auto* concrete = new CMaterialConcrete();
+        concrete->Strength = w.fc;
+        concrete->dDensity = w.density;
+        input->DeleteData(CMaterialConcrete::kType);
+        input->AddData(concrete);
+    }
+    if (w.lambda > 0.0) {
+        auto* lw = new CLightWeightFactorDef();
+        lw->bLambda = true;
+        lw->dLambda = w.lambda;
+        input->AddData(lw);
+    }
+    if (w.whole > 0.0) {
+        auto* whole = new CWallParameter();
+        whole->dWallDimension = w.whole;
+        input->AddData(whole);
+    }
+    if (w.braced) {
+        auto* braced = new CZemBraced();
+        braced->bBracedY = braced->bBracedZ = true;
+        input->AddData(braced);
+    }
+    auto* lu = new CUnbracedLength();
+    lu->aEntry[0].dValue = lu->aEntry[1].dValue = w.storey;
+    lu->aEntry[0].bFlag = lu->aEntry[1].bFlag = true;
+    input->AddData(lu);
+    auto* memb = new CMembType();
+    memb->Material = ZEM_RC;
+    memb->Element = MEMB_WALL;
+    input->AddData(memb);
+    auto* seismic = new CSeismicProperty();  // outside a seismic system, or of the class drawn
+    seismic->bSeismic = w.seismic;
+    seismic->SystemType = w.system;
+    input->AddData(seismic);
+    zem_us::CRcWallDesignACI318_19 calc;
+    CZemOutput out;
+    calc.Design(zem::link::CCalcType(), ZEM_MODE_DESIGN, {kAxialMoment}, *input, out);
+    const auto* est = dynamic_cast<const CEstimateResult*>(out.GetData(OUTPUT_ESTIMATE));
+    if (!est) return Verdicts::Refused("no design");
+    const CEstimateResultArray& a = est->GetResult(kAxialMoment);
+    if (a.size() != 1u) return Verdicts::Refused("no design");
+    Verdicts v;
+    v.Set("design ratio", a.at(0).GetRatio());
+    v.Set("design flag", a.at(0).IsOK() ? 0.0 : 1.0);
+    return v;
+}
+
+std::vector<Sample> EachWall(const SilentWall& w,
+                             const std::vector<std::pair<std::string, std::function<void(SilentWall&)>>>& set) {
+    std::vector<Sample> out;
+    for (const auto& [label, apply] : set) {
+        SilentWall s = w;
+        apply(s);
+        out.push_back({label, SilentWallDesign(s)});
+    }
+    return out;
+}
+
+RC_GTEST_PROP(SilentInputs, ConcreteWallDesignACI318M19, ()) {
+    const SilentWall w = *GenSilentWall();
+    const Verdicts whole = SilentWallDesign(w);
+    RC_TAG(whole.WholeRefused() ? "refused" : whole.items.at("design flag") == 0.0 ? "passes" : "fails");
+    using Set = std::vector<std::pair<std::string, std::function<void(SilentWall&)>>>;
+    AssertSilentInputs({
+        {"design forces",
+         [&] {
+             SilentWall none = w;
+             none.forces = false;
+             return SilentMustRefuse("design forces", SilentWallDesign(none));
+         }},
+        {"wall height",
+         [&] {
+             SilentWall none = w;
+             none.whole = 0.0;
+             Set heights;
+             for (double k : {1.0, 2.0, 5.0})
+                 heights.push_back({std::to_string(k * w.storey) + " mm", [k](SilentWall& s) { s.whole = k * s.storey; }});
+             heights.push_back({"30 m", [](SilentWall& s) { s.whole = 30000.0; }});
+             return SilentBreach("wall height", SilentWallDesign(none), EachWall(none, heights));
+         }},
+        {"lightweight factor",
+         [&] {
+             SilentWall none = w;
+             none.density = 1500.0 + 600.0 * std::fmod(w.fc, 1.0);
+             const double table = zem::core::LightweightFactorOfDensity(none.density);
+             return SilentBreach("lightweight factor", SilentWallDesign(none),
+                                 EachWall(none, Set{{"of the density", [table](SilentWall& s) { s.lambda = table; }}}));
+         }},
+        {"frame class",
+         [&] {
+             SilentWall none = w;
+             none.seismic = true;
+             none.system = 0;
+             return SilentBreach("frame class", SilentWallDesign(none),
+                                 EachWall(none, Set{{"special", [](SilentWall& s) { s.system = 1; }},
+                                                    {"intermediate", [](SilentWall& s) { s.system = 2; }},
+                                                    {"ordinary", [](SilentWall& s) { s.system = 3; }}}));
+         }},
+        {"bracing",
+         [&] {
+             SilentWall none = w;
+             none.braced = false;
+             return SilentBreach("bracing", SilentWallDesign(none),
+                                 EachWall(none, Set{{"braced", [](SilentWall& s) { s.braced = true; }}}));
+         }},
+    });
 }
 
 }  // namespace props_rc_wall_design

@@ -12,6 +12,8 @@
 #include "link/section_builder.h"
 #include "report/design_codes.h"
 #include "std_eu/slenderness_calculator_rcs_eu.h"
+#include "std_us/member_slenderness.h"
+#include "def/zem_result.h"
 #include "std_us/part_moment_magnifier_rcs_us.h"
 #include "std_us/slenderness_calculator_rcs_us.h"
 
@@ -39,6 +41,13 @@ struct Column {
     double lu = 0, length = 0, k = 1;
     bool braced = true;
     bool withLu = true, withLength = true, withK = true, withBraced = true, withDiagram = true;
+    // the P-M law's: the code's stress unit in MPa (stresses and forces are
+    // given in it, lengths in mm), the hoop record (0 none, 1 tie, 2
+    // spiral), the design forces, a record of a member outside a seismic
+    // system
+    double unit = 1.0;
+    int hoop = 0;
+    bool withForces = true, nonSeismic = false;
 };
 
 void showValue(const Column& c, std::ostream& os) {
@@ -69,25 +78,35 @@ std::unique_ptr<CZemInput> Input(const Column& c) {
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(c.b, c.h, 0));
     input->AddData(shape);
+    const double u = 1.0 / c.unit;  // MPa (N) to the code's stress (force) unit
     auto* concrete = new CMaterialConcrete();
-    concrete->Strength = c.fc;
+    concrete->Strength = c.fc * u;
     input->AddData(concrete);
     auto* r = new CSectionRebarColumn();
     TMainRebarColumn set;
-    set.Dia = Bar(25.0, 400.0);
+    set.Dia = Bar(25.0, 400.0 * u);
+    set.Dia.Matl.dEs *= u;
     set.dCc = 60.0;
     set.nRow = set.nCol = 3;
     r->Rebar.aMain = {set};
     input->AddData(r);
-    auto* f = new CForce1D();
-    f->Fx = -c.pu;
-    f->My = c.m2;
-    input->AddData(f);
+    if (c.withForces) {
+        auto* f = new CForce1D();
+        f->Fx = -c.pu * u;
+        f->My = c.m2 * u;
+        input->AddData(f);
+    }
+    if (c.hoop > 0) {
+        auto* hoop = new CShearHoopType();
+        hoop->nType = c.hoop;
+        input->AddData(hoop);
+    }
+    if (c.nonSeismic) input->AddData(new CSeismicProperty());  // bSeismic false
     if (c.withDiagram) {
         // one load case: five stations from M1 to M2, a straight line
         auto* member = new CForce1DMember();
         std::array<TForce6, 5> g{};
-        for (int i = 0; i < 5; ++i) g[i].v[4] = c.m2 * (c.r + (1.0 - c.r) * i / 4.0);
+        for (int i = 0; i < 5; ++i) g[i].v[4] = c.m2 * u * (c.r + (1.0 - c.r) * i / 4.0);
         member->aGroup = {g};
         input->AddData(member);
     }
@@ -204,6 +223,112 @@ RC_GTEST_PROP(SilentInputs, Slenderness, ()) {
         // one reading of l_u and k every slenderness rule takes (ACI 318-19
         // 6.6.4.4.3: k of a sway member from the frame; 6.2.5: l_u between
         // the restraints).
+    });
+}
+
+// The slender column's axial-moment check (std_us::CheckSlenderColumnPM: the
+// P-M on the moments each axis's slenderness asks) of the ACI-family codes
+// with no column check of their own: ACI 318M-14, -11 and -08, Thai 2021
+// and Taiwan USD 112 (kgf/cm²). A column outside a seismic system; without
+// its design forces no verdict; without its hoop record at least as severe
+// as tied or spiral; without end moments, bracing or a braced column's k
+// at least as severe as any value of theirs (the law above).
+struct Edition {
+    unsigned code;
+    const char* name;
+    double unit;  // the stress unit in MPa
+};
+const Edition kEditions[] = {{0x04200002u, "ACI 318M-14", 1.0},
+                             {0x04200001u, "ACI 318M-11", 1.0},
+                             {0x04200000u, "ACI 318M-08", 1.0},
+                             {0x20200000u, "Thai 2021", 1.0},
+                             {0x1C208200u, "Taiwan USD 112", 0.0980665}};
+
+Verdicts SlenderPM(unsigned code, const Column& c) {
+    zem::RegisterDesignCodes();
+    const auto input = Input(c);
+    CZemResult r;
+    std::string why;
+    if (!std_us::CheckSlenderColumnPM(static_cast<enZemCode>(code), *input, 0.01, 0.08, r, &why))
+        return Verdicts::Refused(why);
+    Verdicts v;
+    const auto* data = dynamic_cast<const TResult<double>*>(r.GetData(it::AXIAL_COLUMN));
+    std::optional<double> ratio;
+    if (data) {
+        std::vector<double> values;
+        data->GetValues(values);
+        if (values.size() > 1u) ratio = values[1] > 0.0 ? values[0] / values[1] : 1e300;
+    }
+    v.Set("P-M", ratio);
+    return v;
+}
+
+RC_GTEST_PROP(SilentInputs, SlenderColumnPMEditions, ()) {
+    const Edition& e = kEditions[*rc::gen::element(0, 1, 2, 3, 4)];
+    Column c = *GenColumn();
+    c.braced = true;  // a sway column without its storey's figures has no verdict
+    c.k = std::min(c.k, 1.0);
+    c.unit = e.unit;
+    c.nonSeismic = true;
+    c.hoop = *rc::gen::inRange(1, 3);
+    RC_LOG() << e.name << std::endl;
+    const auto check = [&e](const Column& s) { return SlenderPM(e.code, s); };
+    const Verdicts whole = check(c);
+    RC_TAG(e.name, whole.WholeRefused() ? "refused" : "judged");
+    const auto each = [&check](const Column& base, const Set& set) {
+        std::vector<Sample> out;
+        for (const auto& [label, apply] : set) {
+            Column s = base;
+            apply(s);
+            out.push_back({label, check(s)});
+        }
+        return out;
+    };
+    AssertSilentInputs({
+        {"design forces",
+         [&] {
+             Column none = c;
+             none.withForces = false;
+             return SilentMustRefuse("design forces", check(none));
+         }},
+        {"hoop type",
+         [&] {
+             Column none = c;
+             none.hoop = 0;
+             return SilentBreach("hoop type", check(none),
+                                 each(none, {{"tie", [](Column& s) { s.hoop = 1; }},
+                                             {"spiral", [](Column& s) { s.hoop = 2; }}}),
+                                 1e-6);
+         }},
+        {"end moments",
+         [&] {
+             Column none = c;
+             none.withDiagram = false;
+             Set set;
+             for (double r : {-1.0, -0.5, 0.0, 0.5, 1.0})
+                 set.push_back({"M1/M2 " + std::to_string(r), [r](Column& s) { s.withDiagram = true, s.r = r; }});
+             return SilentBreach("end moments", check(none), each(none, set), 1e-6);
+         }},
+        {"bracing",
+         [&] {
+             Column none = c;
+             none.withBraced = false;
+             none.k = std::max(none.k, 1.0);
+             return SilentBreach("bracing", check(none),
+                                 each(none, {{"braced", [](Column& s) { s.withBraced = true, s.braced = true; }},
+                                             {"sway", [](Column& s) { s.withBraced = true, s.braced = false; }}}),
+                                 1e-6);
+         }},
+        {"effective-length factor of a braced column",
+         [&] {
+             Column none = c;
+             none.braced = true;
+             none.withK = false;
+             Set set;
+             for (double k : {0.5, 0.75, 1.0})
+                 set.push_back({"k " + std::to_string(k), [k](Column& s) { s.withK = true, s.k = k; }});
+             return SilentBreach("effective-length factor of a braced column", check(none), each(none, set), 1e-6);
+         }},
     });
 }
 

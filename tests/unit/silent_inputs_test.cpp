@@ -5,9 +5,13 @@
 #include "codes/eu/en1993_member_check.h"
 #include "codes/kr/kds41_30_00_2018_rc_beam.h"
 #include "codes/kr/kds41_30_00_2018_rc_column.h"
+#include "codes/kr/kds41_30_00_2018_rc_slab.h"
 #include "codes/kr/kds41_30_00_2018_rc_wall.h"
 #include "codes/us/aci318_19_rc_beam.h"
 #include "codes/us/aci318_19_rc_column.h"
+#include "codes/us/aci318_19_rc_wall.h"
+#include "def/estimate_result.h"
+#include "std_us/member_slenderness.h"
 #include "core/zem_code_factory.h"
 #include "def/input_kinds.h"
 #include "def/result_items.h"
@@ -144,6 +148,11 @@ TEST(SilentInputChecks, NoDesignForcesNoVerdict) {
          [kds](const CZemInput& in) { CZemResult r; return zem::calcbase::CheckColumnPM(kds, in, 0.01, 0.08, r); }},
         {"ACI column P-M", Column,
          [aci](const CZemInput& in) { CZemResult r; return zem::calcbase::CheckColumnPM(aci, in, 0.01, 0.08, r); }},
+        {"ACI 318M-14 slender column P-M", Column,
+         [](const CZemInput& in) {
+             CZemResult r;
+             return std_us::CheckSlenderColumnPM(static_cast<enZemCode>(0x04200002), in, 0.01, 0.08, r);
+         }},
         {"KDS column shear", Column,
          [](const CZemInput& in) { CZemResult r; return zem_kr::CRcColumnCalcKDS41_30_00_2018().CheckShear(in, 1, r); }},
         {"ACI column shear", Column,
@@ -241,6 +250,101 @@ TEST(SilentInputChecks, CompressionBarOptionNotGivenTakesTheWorseReading) {
     EXPECT_NEAR(48.059e6, read(*silent, it::BEND_NEG, 1), 0.005 * 48.059e6);
     EXPECT_NEAR(0.018619, read(*silent, it::STRAIN_BEND_NEG, 1), 0.005 * 0.018619);
     EXPECT_NEAR(0.021761, read(*given, it::STRAIN_BEND_NEG, 1), 0.005 * 0.021761);
+}
+
+// A slab element without its forces (CForce2D): any force may act, so its
+// flexure and two-way shear give no verdict (they read the forces as 0 and
+// passed every slab). 200 mm slab, fck 24 MPa, D13 at 200 mm both ways and
+// faces, an interior 500 × 500 column.
+TEST(SilentInputChecks, SlabWithoutItsForcesGetsNoVerdict) {
+    zem::RegisterDesignCodes();
+    CZemInput input;
+    auto* shape = new CSectionShape();
+    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(1000.0, 200.0, 0));
+    input.AddData(shape);
+    auto* concrete = new CMaterialConcrete();
+    concrete->Strength = 24.0;
+    input.AddData(concrete);
+    auto* rebar = new CSectionRebar2D();
+    TMainRebar2D row;
+    row.Main.Dia = Bar(13.0, 400.0);
+    row.dSpace = 200.0;
+    row.dCover = 40.0;
+    rebar->aTopX = rebar->aTopY = rebar->aBotX = rebar->aBotY = {row};
+    input.AddData(rebar);
+    auto* column = new CSlabColumnLocation();
+    column->nLocation = CSlabColumnLocation::LOC_INTERIOR;
+    column->nShape = CSlabColumnLocation::SHAPE_RECT;
+    column->dC1 = column->dC2 = 500.0;
+    input.AddData(column);
+    const zem_kr::CRcSlabCalcKDS41_30_00_2018 calc;
+    CZemResult r;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(calc.CheckFlexure(input, r));
+    EXPECT_FALSE(calc.CheckTwoWayShear(input, r));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("no design forces"));
+    input.AddData(new CForce2D());  // the same element with its (nil) forces is checked
+    EXPECT_TRUE(calc.CheckFlexure(input, r));
+    EXPECT_TRUE(calc.CheckTwoWayShear(input, r));
+}
+
+// ACI 318M-19 wall design of a wall declared part of a seismic-force-
+// resisting system without its class: it may be special, whose rules only
+// add to chapter 11, so it is designed as one. 200 × 3000 mm, 6 m high
+// (hw/lw 2.0), f'c 28 MPa, Vu 300 kN alone; one pair in the criteria:
+// vertical D12.7 at 300 (rho_l = 2·126.7/(300·200) = 0.00422), horizontal
+// D12.7 at 200 (rho_t = 0.00634). By hand: phi·Vc = 0.75·0.17·√28·600 000 =
+// 404.8 kN, Vu above 0.5·phi·Vc, so 11.6.2: rho_t ≥ 0.0025, rho_l ≥ 0.0025 +
+// 0.5(2.5 − 2.0)(0.00634 − 0.0025) = 0.00346, both met; phi·Vn capped by
+// 11.5.4.2 at 0.75·0.66·√28·600 000 = 1571.6 kN, ratio 0.191. An ordinary
+// wall passes; a special one fails 18.10.4.3 (rho_l ≥ rho_t for hw/lw ≤ 2),
+// and so does one whose class is not given (it passed before).
+TEST(SilentInputChecks, SeismicWallWithoutItsClassIsDesignedAsSpecial) {
+    zem::RegisterDesignCodes();
+    const auto design = [](int system, double& ratio) {
+        CZemInput input;
+        auto* shape = new CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(200.0, 3000.0, 0));
+        input.AddData(shape);
+        auto* concrete = new CMaterialConcrete();
+        concrete->Strength = 28.0;
+        input.AddData(concrete);
+        auto* memb = new CMembType();
+        memb->Material = ZEM_RC;
+        memb->Element = MEMB_WALL;
+        input.AddData(memb);
+        auto* length = new CMembLength();
+        length->dLength = 6000.0;
+        input.AddData(length);
+        auto* force = new CForce1D();
+        force->Fz = 300000.0;
+        input.AddData(force);
+        auto* criteria = new CDesignCriteriaWall();
+        criteria->aVerticalDia = criteria->aHorizontalDia = {
+            TDia(TDiaGeom(126.7, 0.0, 12.7), TDiaMatl(420.0, 200000.0), L"D")};
+        criteria->aVerticalSpace = {300.0};
+        criteria->aHorizontalSpace = {200.0};
+        criteria->dSideCover = 50.0;
+        criteria->dCover = 40.0;
+        input.AddData(criteria);
+        auto* seismic = new CSeismicProperty();
+        seismic->bSeismic = true;
+        seismic->SystemType = system;
+        input.AddData(seismic);
+        const auto item = static_cast<it::enZemResultItem>(0x00030000);
+        CZemOutput out;
+        zem_us::CRcWallDesignACI318_19().Design(zem::link::CCalcType(), ZEM_MODE_DESIGN, {item}, input, out);
+        const auto* est = dynamic_cast<const CEstimateResult*>(out.GetData(OUTPUT_ESTIMATE));
+        EXPECT_NE(nullptr, est);
+        if (!est || est->GetResult(item).size() != 1u) return false;
+        ratio = est->GetResult(item).at(0).GetRatio();
+        return est->GetResult(item).at(0).IsOK();
+    };
+    double ratio = 0.0;
+    EXPECT_TRUE(design(3, ratio));  // ordinary
+    EXPECT_NEAR(300.0 / 1571.6, ratio, 1e-3);
+    EXPECT_FALSE(design(1, ratio));  // special
+    EXPECT_FALSE(design(0, ratio));  // class not given
 }
 
 }  // namespace unit_silent_inputs_test

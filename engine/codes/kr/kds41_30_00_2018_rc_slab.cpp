@@ -333,7 +333,7 @@ struct TSlab {
     CForce2D Force;
 };
 
-bool ReadSlab(const CZemInput& input, TSlab& s, const char* what) {
+bool ReadSlab(const CZemInput& input, TSlab& s, const char* what, bool needsForces = false) {
     const auto* shape = input.GetData<CSectionShape>();
     const auto* concrete = input.GetData<CMaterialConcrete>();
     const zem::lib::IAlignedShape* outline =
@@ -342,6 +342,9 @@ bool ReadSlab(const CZemInput& input, TSlab& s, const char* what) {
     const char* why = !rect                                     ? "no rectangular strip section"
                       : !concrete || !(concrete->Strength > 0.0) ? "no concrete strength"
                                                                  : nullptr;
+    // The element's forces: without them any force may act, so the checks
+    // that judge a demand give no verdict (read as nil they pass any slab).
+    if (!why && needsForces && !input.GetData<CForce2D>()) why = "no design forces";
     if (why) {
         std::fprintf(stderr, "KDS 41 30 00 slab %s :: %s\n", what, why);
         return false;
@@ -555,7 +558,7 @@ int CRcSlabCalcKDS41_30_00_2018::GetInputDataType(enZemMode mode, it::enZemResul
 
 bool CRcSlabCalcKDS41_30_00_2018::CheckFlexure(const CZemInput& input, CZemResult& result) const {
     TSlab s;
-    if (!ReadSlab(input, s, "flexure")) return false;
+    if (!ReadSlab(input, s, "flexure", true)) return false;
     if (!s.pRebar) {
         std::fprintf(stderr, "KDS 41 30 00 slab flexure :: no slab reinforcement\n");
         return false;
@@ -667,7 +670,7 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckCutline(const CZemInput& input, CZemResul
 
 bool CRcSlabCalcKDS41_30_00_2018::CheckTwoWayShear(const CZemInput& input, CZemResult& result) const {
     TSlab s;
-    if (!ReadSlab(input, s, "two-way shear")) return false;
+    if (!ReadSlab(input, s, "two-way shear", true)) return false;
     const auto* column = input.GetData<CSlabColumnLocation>();
     if (!column || !column->HasColumn()) {
         std::fprintf(stderr, "KDS 41 30 00 slab two-way shear :: no column under the element\n");

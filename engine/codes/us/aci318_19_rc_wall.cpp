@@ -4,6 +4,7 @@
 #include "calcbase/rc_column_check.h"
 #include "calcbase/rc_wall_section.h"
 #include "codes/us/aci318_19_rc_beam.h"
+#include "codes/us/aci318_19_rc_capacity_design.h"
 #include "codes/us/rcs_rules_aci.h"
 #include "core/lightweight_factor.h"
 #include "core/part_earthquake_resistance.h"
@@ -261,7 +262,12 @@ bool CRcWallDesignACI318_19::Design(const zem::link::CCalcType&, enZemMode mode,
         zem::core::CZemPartHelper parts(kCode, input, nullptr);
         const auto* seismic = parts.GetEarthquakeResistance();
         const auto* memb = input.GetData<CMembType>();
-        w.bSpecial = seismic && seismic->IsVeSpecial() && (!memb || memb->Element == zem::def::MEMB_WALL);
+        // A wall of a seismic-force-resisting system whose class is not
+        // given may be special: 18.10 only adds to chapter 11 (18.10.2.1's
+        // least ratios, 18.10.4.3's rho_l >= rho_t), so the special wall's
+        // rules are the safe side of every class.
+        const bool special = (seismic && seismic->IsVeSpecial()) || aci318_19::IsFrameClassMissing(input);
+        w.bSpecial = special && (!memb || memb->Element == zem::def::MEMB_WALL);
     }
     CRebarWall base;
     if (const auto* modelled = input.GetData<CMemberRebarWall>()) base = modelled->GetRebar();
