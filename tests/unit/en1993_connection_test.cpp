@@ -132,6 +132,13 @@ TEST(FinPlate, HandCalculationIPE300OnHE500A) {
     ExpectRel(376871.04624616634, r.aResistance[FP_BEAM_SHEAR], "beam shear");
     ExpectRel(319344.6642274111, r.aResistance[FP_WELD], "welds");
     ExpectRel(438208.85431492596, r.aResistance[FP_SUPPORT_SHEAR], "supporting web");
+    // beta_w not given: the largest of Table 4.1, 1.0, the least F_w,Rd:
+    // 430 / (sqrt3 1.0 1.25) 8 / sqrt2 = 1123.4993 N/mm (0.9 was read:
+    // 1248.3326; S275's 0.85 above: 1321.7639)
+    ExpectRel(1321.76387689006, r.dFwRd, "Fw,Rd");
+    CFinPlateInput silent = in;
+    silent.dBetaW = CFinPlateInput().dBetaW;
+    ExpectRel(1123.499295356551, CheckFinPlateEN1993(silent).dFwRd, "Fw,Rd without beta_w");
     EXPECT_DOUBLE_EQ(140.0, r.dLj);
     EXPECT_DOUBLE_EQ(1.0, r.dBetaLf);
     EXPECT_EQ(FP_WEB_BEARING, r.nGoverning);

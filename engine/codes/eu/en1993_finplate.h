@@ -119,7 +119,9 @@ struct CFinPlateInput {
     CBoltClass boltClass{};
     int nBolts = 0;
     double dWeldLeg = 0;         // fillet weld leg length s (throat a = s / sqrt 2)
-    double dBetaW = 0.9;         // the pair (4.4) takes (FilletWeldStrength)
+    // the pair (4.4) takes (FilletWeldStrength); not given, the largest
+    // beta_w of EN 1993-1-8 Table 4.1, 1.0 (S420, S460), the least F_w,Rd
+    double dBetaW = 1.0;
     double dFuWeld = 0;
     double dVEd = 0;             // design shear at the bolt line
     const CEN1993AnnexParams* pAnnex = nullptr;
