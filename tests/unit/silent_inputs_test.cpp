@@ -282,6 +282,16 @@ TEST(SilentInputChecks, SlabWithoutItsForcesGetsNoVerdict) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(calc.CheckFlexure(input, r));
     EXPECT_FALSE(calc.CheckTwoWayShear(input, r));
+    // nor a design: the modelled layers were judged passing under nil forces
+    auto* criteria = new CDesignCriteriaSlab();
+    criteria->aDia = {Bar(13.0, 400.0)};
+    criteria->aSpace = {200.0};
+    input.AddData(criteria);
+    const zem::link::TResultItemList items = {it::SLAB_BEND_X_TOP};
+    CZemOutput out;
+    zem_kr::CRcSlabCalcKDS41_30_00_2018 designer;
+    EXPECT_FALSE(designer.Design(zem::link::CCalcType(), ZEM_MODE_DESIGN, items, input, out));
+    EXPECT_EQ(nullptr, out.GetData(OUTPUT_ESTIMATE));
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("no design forces"));
     input.AddData(new CForce2D());  // the same element with its (nil) forces is checked
     EXPECT_TRUE(calc.CheckFlexure(input, r));

@@ -751,7 +751,7 @@ bool CRcSlabCalcKDS41_30_00_2018::Design(const zem::link::CCalcType&, enZemMode 
                                          CZemOutput& output) {
     if (mode != ZEM_MODE_DESIGN) return false;
     TSlab s;
-    if (!ReadSlab(input, s, "design")) return false;
+    if (!ReadSlab(input, s, "design", true)) return false;
     const auto* criteria = input.GetData<CDesignCriteriaSlab>();
     if (!criteria || criteria->aDia.empty() || criteria->aSpace.empty()) {
         std::fprintf(stderr, "KDS 41 30 00 slab design :: no bar sizes or spacings to choose from\n");
