@@ -368,6 +368,34 @@ double PileShare(double t, double dia) {
     return (t + dia / 2.0) / dia;
 }
 
+// The largest diameter a pile whose diameter is not given (0) can have:
+// piles do not overlap, so at most the least distance from its centre to
+// another pile's; a single pile, the cap's smaller plan size (no bound
+// without a cap).
+double PileDiameterBound(const TRigidPlan& plan, std::size_t i) {
+    double bound = plan.bFooting ? std::min(plan.dLx, plan.dLy) : std::numeric_limits<double>::infinity();
+    if (plan.aPile.size() > 1) bound = std::numeric_limits<double>::infinity();
+    for (std::size_t j = 0; j < plan.aPile.size(); ++j)
+        if (j != i)
+            bound = std::min(bound, std::hypot(plan.aPile[j].second[0] - plan.aPile[i].second[0],
+                                               plan.aPile[j].second[1] - plan.aPile[i].second[1]));
+    return bound;
+}
+
+// The diameters a pile may have where the input does not give it (0): up to
+// PileDiameterBound; each share below is taken at the worst of them, as the
+// end a given diameter would be taken at (a pile that pushes: the largest
+// share outside a section; one that pulls: the least). 33 diameters from
+// nearly 0 to the bound (a share is monotone in the diameter for one side,
+// 13.4.2.5's line; the corner readings combine two).
+std::vector<double> PileDiameters(double dia, double bound) {
+    if (dia > 0.0) return {dia};
+    std::vector<double> out;
+    const double top = std::isfinite(bound) ? bound : 1.0e12;
+    for (int k = 0; k <= 32; ++k) out.push_back(k == 0 ? 0.0 : top * k / 32.0);
+    return out;
+}
+
 // Share of a pile's reaction outside the critical perimeter of two-way
 // shear, its centre tx and ty beyond the perimeter's two nearest sides
 // (positive outside). ACI 318-19 13.4.2.5 interpolates across one straight
@@ -410,8 +438,12 @@ double CZemForceRigidPile::Get2WayShearForce(double dDepth) const {
     double inside = 0.0;
     for (std::size_t i = 0; i < m_aForce.size(); ++i) {
         const DPoint2D& c = m_plan.aPile[i].second;
-        const double out = PileShareOutsidePerimeter(std::fabs(c[0] - m_plan.dCx) - hx, std::fabs(c[1] - m_plan.dCy) - hy,
-                                                     m_plan.aPileDia[i], m_aForce[i]);
+        double out = m_aForce[i] >= 0.0 ? 0.0 : 1.0;
+        for (double dia : PileDiameters(m_plan.aPileDia[i], PileDiameterBound(m_plan, i))) {
+            const double s = PileShareOutsidePerimeter(std::fabs(c[0] - m_plan.dCx) - hx,
+                                                       std::fabs(c[1] - m_plan.dCy) - hy, dia, m_aForce[i]);
+            out = m_aForce[i] >= 0.0 ? std::max(out, s) : std::min(out, s);
+        }
         inside += (1.0 - out) * m_aForce[i];
     }
     // The weights inside the perimeter go down with the column load.
@@ -436,7 +468,10 @@ unsigned CZemForceRigidPile::GetMomentShearForce(std::vector<CForce2D>& aForce) 
             double V = -down.first, M = -down.second;
             for (std::size_t i = 0; i < m_aForce.size(); ++i) {
                 const double lever = side * (m_plan.aPile[i].second[axis] - f);
-                const double share = PileShare(lever, m_plan.aPileDia[i]);
+                double share = m_aForce[i] >= 0.0 ? 0.0 : 1.0;
+                for (double dia : PileDiameters(m_plan.aPileDia[i], PileDiameterBound(m_plan, i)))
+                    share = m_aForce[i] >= 0.0 ? std::max(share, PileShare(lever, dia))
+                                               : std::min(share, PileShare(lever, dia));
                 V += share * m_aForce[i];
                 M += PileMomentBeyond(lever, m_aForce[i]);
             }

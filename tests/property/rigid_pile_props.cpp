@@ -6,6 +6,7 @@
 // (ACI 318-19 13.4.2.2). Footing strips: each section carries the moment
 // and shear of its own cantilever.
 #include "laws.h"
+#include "silent_inputs.h"
 
 #include "calcbase/zem_calcbase_foundation.h"
 #include "core/zem_force_rigid.h"
@@ -15,6 +16,7 @@
 #include <rapidcheck/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -111,7 +113,7 @@ bool SpreadOverThePlan(const Cap& c) {
     return mean - half > 0.01 * (mean + half);
 }
 
-std::unique_ptr<zem::core::CZemForceRigidPile> SolvedCap(const Cap& c, def::CZemInput& input) {
+std::unique_ptr<zem::core::CZemForceRigidPile> SolvedCap(const Cap& c, def::CZemInput& input, double dia = 400.0) {
     auto* members = new def::CMemberInfoArray();
     def::CMemberInfo m;
     m.nMemb = 12, m.nSectKind = def::CMemberInfo::SECT_RECT, m.dSize1 = c.lx, m.dSize2 = c.ly, m.dX = c.fx,
@@ -120,7 +122,7 @@ std::unique_ptr<zem::core::CZemForceRigidPile> SolvedCap(const Cap& c, def::CZem
     m.nMemb = 2, m.dSize1 = 400.0, m.dSize2 = 400.0, m.dX = c.cx, m.dY = c.cy;
     members->aMember.push_back(m);
     for (const auto& p : c.piles) {
-        m.nMemb = 15, m.nSectKind = def::CMemberInfo::SECT_CIRCLE, m.dSize1 = 400.0, m.dSize2 = 0.0;
+        m.nMemb = 15, m.nSectKind = def::CMemberInfo::SECT_CIRCLE, m.dSize1 = dia, m.dSize2 = 0.0;
         m.dX = p.first, m.dY = p.second;
         members->aMember.push_back(m);
     }
@@ -254,6 +256,48 @@ RC_GTEST_PROP(RigidPileCap, TwoWayShearTakesEachStraddlingPileOnItsSafeSide, ())
     RC_ASSERT(Near(got, safe, 1e-9, 1e-12 * magnitude));
     for (double v : byReading) RC_ASSERT(got >= v - 1e-12 * magnitude);
     RC_TAG(corner ? "the readings differ for a pile" : "the readings agree for every pile");
+}
+
+// Silent inputs of the rigid pile cap (silent_inputs.h): a pile whose
+// diameter is not given (0). The shear at each column face and the two-way
+// shear at d / 2 from the faces take the straddling share of each pile's
+// reaction by its diameter (ACI 318-19 13.4.2.5); without it, each is at
+// least its largest over the diameters the piles may have (up to the least
+// distance between pile centres: piles do not overlap). Half the draws put
+// the perimeter across a pile.
+RC_GTEST_PROP(SilentInputs, RigidPileCap, ()) {
+    Cap c = *GenCap();
+    RC_PRE(c.layout == 0 && SpreadOverThePlan(c));
+    c.mx *= *Real(1.0, 20.0);  // up to 20 MN m: piles that pull
+    c.my *= *Real(1.0, 20.0);
+    double d = *Real(100.0, 3000.0);
+    if (*rc::gen::arbitrary<bool>()) {
+        const auto& p = c.piles[*rc::gen::inRange<std::size_t>(0, c.piles.size())];
+        const double near = std::max(std::fabs(p.first - c.cx), std::fabs(p.second - c.cy));
+        d = 2.0 * (near + *Real(-200.0, 200.0)) - 400.0;
+        RC_PRE(d > 0.0);
+    }
+    double spacing = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < c.piles.size(); ++i)
+        for (std::size_t j = i + 1; j < c.piles.size(); ++j)
+            spacing = std::min(spacing, std::hypot(c.piles[i].first - c.piles[j].first,
+                                                   c.piles[i].second - c.piles[j].second));
+    RC_PRE(spacing > 1.0);
+    const auto verdicts = [&](double dia) {
+        def::CZemInput input;
+        const auto cap = SolvedCap(c, input, dia);
+        std::vector<def::CForce2D> faces;
+        cap->GetMomentShearForce(faces);
+        Verdicts v;
+        const char* names[4] = {"shear at face -x", "shear at face +x", "shear at face -y", "shear at face +y"};
+        for (std::size_t k = 0; k < faces.size() && k < 4; ++k) v.Set(names[k], k < 2 ? faces[k].Sx : faces[k].Sy);
+        v.Set("two-way shear", cap->Get2WayShearForce(d) / 1000.0);
+        return v;
+    };
+    std::vector<Sample> set;
+    for (double k : {0.05, 0.25, 0.5, 0.75, 1.0})
+        set.push_back({"diameter " + std::to_string(k * spacing), verdicts(k * spacing)});
+    AssertSilentInputs({{"pile diameter", [&] { return SilentBreach("pile diameter", verdicts(0.0), set, 1e-9); }}});
 }
 
 // A footing strip under a ground pressure given as a polyline of 2 to 5
