@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "non_seismic.h"
 
 namespace props_rc_column {
 
@@ -173,6 +174,7 @@ std::unique_ptr<CZemInput> Input(const Column& c) {
         length->dLength = length->dNetLengthY = length->dNetLengthZ = c.lu / u.len;  // lu the clear height
         input->AddData(length);
     }
+    zem_test_fixtures::AddNonSeismic(*input);  // a gravity column unless special
     return input;
 }
 

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <ostream>
 #include <vector>
+#include "non_seismic.h"
 
 namespace props_rc_least_steel {
 
@@ -79,6 +80,7 @@ RC_GTEST_PROP(RcLeastSteel, NoColumnPassesShortOfItsLeastTiesOrBeyondTheirSpacin
     const LeastColumn m = *GenLeastColumn();
     zem::RegisterDesignCodes();
     CZemInput input;
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity column
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(m.b, m.h, 0));
     input.AddData(shape);
@@ -287,6 +289,7 @@ void showValue(const FaceBeam& m, std::ostream& os) {
 
 CZemInput FillFaceBeam(const FaceBeam& m, int nOther, double ccOther) {
     CZemInput input;
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(m.b, m.h, 0));
     input.AddData(shape);

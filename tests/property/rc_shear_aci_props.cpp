@@ -36,6 +36,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "non_seismic.h"
 
 namespace props_rc_shear_aci {
 
@@ -153,6 +154,7 @@ struct Units {
 
 // The beam as the check reads it, in its code's units.
 void FillBeam(const Beam& m, CZemInput& input) {
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam
     const Units u(kCodes[m.code].us);
     auto* shape = new CSectionShape();
     if (m.flange > 0.0)

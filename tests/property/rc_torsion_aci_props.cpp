@@ -18,6 +18,7 @@
 #include <cmath>
 #include <ostream>
 #include <vector>
+#include "non_seismic.h"
 
 namespace props_rc_torsion_aci {
 
@@ -75,6 +76,7 @@ TDia Round(double area, double fy) {
 
 CZemInput Fill(const TorsionBeam& m) {
     CZemInput input;
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(m.b, m.h, 0));
     input.AddData(shape);

@@ -187,6 +187,7 @@ struct SilentWall {
     double vd = 0, vs = 0, hd = 0, hs = 0;
     bool forces = true, braced = true;
     double density = 0, lambda = 0;
+    bool record = true;  // the seismic record given
     bool seismic = false;
     int system = 0;
 };
@@ -257,10 +258,12 @@ Verdicts SilentWallDesign(const SilentWall& w) {
     memb->Material = ZEM_RC;
     memb->Element = MEMB_WALL;
     input->AddData(memb);
-    auto* seismic = new CSeismicProperty();  // outside a seismic system, or of the class drawn
-    seismic->bSeismic = w.seismic;
-    seismic->SystemType = w.system;
-    input->AddData(seismic);
+    if (w.record) {
+        auto* seismic = new CSeismicProperty();  // outside a seismic system, or of the class drawn
+        seismic->bSeismic = w.seismic;
+        seismic->SystemType = w.system;
+        input->AddData(seismic);
+    }
     zem_us::CRcWallDesignACI318_19 calc;
     CZemOutput out;
     calc.Design(zem::link::CCalcType(), ZEM_MODE_DESIGN, {kAxialMoment}, *input, out);
@@ -314,6 +317,17 @@ RC_GTEST_PROP(SilentInputs, ConcreteWallDesignACI318M19, ()) {
              const double table = zem::core::LightweightFactorOfDensity(none.density);
              return SilentBreach("lightweight factor", SilentWallDesign(none),
                                  EachWall(none, Set{{"of the density", [table](SilentWall& s) { s.lambda = table; }}}));
+         }},
+        {"seismic record",
+         [&] {
+             SilentWall none = w;
+             none.record = false;
+             return SilentBreach(
+                 "seismic record", SilentWallDesign(none),
+                 EachWall(none, Set{{"no seismic system", [](SilentWall& s) { s.record = true, s.seismic = false; }},
+                                    {"special", [](SilentWall& s) { s.record = s.seismic = true, s.system = 1; }},
+                                    {"intermediate", [](SilentWall& s) { s.record = s.seismic = true, s.system = 2; }},
+                                    {"ordinary", [](SilentWall& s) { s.record = s.seismic = true, s.system = 3; }}}));
          }},
         {"frame class",
          [&] {

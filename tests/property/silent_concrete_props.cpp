@@ -78,6 +78,7 @@ struct Optional {
     double density = 0.0;       // kg/m³ of the concrete (0: not given)
     double lambda = 0.0;        // the lightweight factor given (0: none)
     bool compressionBars = false;
+    bool seismicRecord = true;  // the seismic record given (false: absent)
     bool seismic = false;       // a member of a seismic-force-resisting system
     int system = 0;             // its frame class (0: not given)
     double seismicShare = -1;   // share of Vu from the earthquake (-1: not given)
@@ -105,10 +106,10 @@ void AddCommon(const Optional& o, double fc, CZemInput& input) {
         option->bConsiderCompositeRebar = true;
         input.AddData(option);
     }
-    if (o.seismic) {
+    if (o.seismicRecord) {
         auto* s = new CSeismicProperty();
-        s->bSeismic = true;
-        s->SystemType = o.system;
+        s->bSeismic = o.seismic;
+        s->SystemType = o.seismic ? o.system : 0;
         input.AddData(s);
     }
     if (o.hoop > 0) {
@@ -263,7 +264,8 @@ std::vector<Sample> Each(const M& m, F check, const std::vector<std::pair<std::s
 
 // The silent inputs every concrete member of these laws shares. `check`
 // gives the member's verdicts; `seismicClass` whether the check reads the
-// frame class (a declared seismic member whose class is not given).
+// frame class (no seismic record, or a declared seismic member whose class
+// is not given).
 template <class M>
 std::vector<SilentInput> SharedInputs(const M& m, std::function<Verdicts(const M&)> check, bool seismicClass,
                                       bool densityTable) {
@@ -315,7 +317,23 @@ std::vector<SilentInput> SharedInputs(const M& m, std::function<Verdicts(const M
                                  Each<M>(none, check, Set{{"on", [](M& s) { s.o.compressionBars = true; }}}), 1e-3);
          }},
     };
-    if (seismicClass)
+    if (seismicClass) {
+        // No seismic record: the member may be outside every seismic system
+        // or of any frame class.
+        inputs.push_back({"seismic record", [=] {
+                              M none = m;
+                              none.o.seismicRecord = false;
+                              return SilentBreach(
+                                  "seismic record", check(none),
+                                  Each<M>(none, check,
+                                          Set{{"no seismic system",
+                                               [](M& s) { s.o.seismicRecord = true, s.o.seismic = false; }},
+                                              {"special", [](M& s) { s.o.seismicRecord = s.o.seismic = true, s.o.system = 1; }},
+                                              {"intermediate",
+                                               [](M& s) { s.o.seismicRecord = s.o.seismic = true, s.o.system = 2; }},
+                                              {"ordinary",
+                                               [](M& s) { s.o.seismicRecord = s.o.seismic = true, s.o.system = 3; }}}));
+                          }});
         // A member of a seismic-force-resisting system whose frame class is
         // not given: special, intermediate or ordinary.
         inputs.push_back({"frame class", [=] {
@@ -328,6 +346,7 @@ std::vector<SilentInput> SharedInputs(const M& m, std::function<Verdicts(const M
                                                               {"intermediate", [](M& s) { s.o.system = 2; }},
                                                               {"ordinary", [](M& s) { s.o.system = 3; }}}));
                           }});
+    }
     return inputs;
 }
 

@@ -14,6 +14,7 @@
 #include "def/zem_input.h"
 #include "link/section_builder.h"
 #include "report/design_codes.h"
+#include "../property/non_seismic.h"
 
 namespace unit_beam_design_aci_test {
 
@@ -36,6 +37,7 @@ TDia Bar(double dia, double area, double fy, double es) {
 // (SI); or 16 × 24 in, fc' 4000 psi, fy 60000 psi, bars 2.5 in from the
 // faces (US). Moments and shear as given, in N·mm and N or lb·in and lb.
 void FillBeam(CZemInput& input, bool us, double mPos, double mNeg, double vu) {
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam
     const double b = us ? 16.0 : 400.0, h = us ? 24.0 : 600.0, cc = us ? 2.5 : 62.5;
     const double fy = us ? 60000.0 : 420.0, es = us ? 29.0e6 : 200000.0;
     auto* shape = new CSectionShape();

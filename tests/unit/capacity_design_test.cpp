@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <vector>
+#include "../property/non_seismic.h"
 
 namespace unit_capacity_design_test {
 
@@ -45,6 +46,7 @@ TMainRebarBeam Row(double area, double cc, double fy) {
 }
 
 void AddSection(CZemInput& input, ISectionShape* outline, double fc) {
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity member until AddFrame says otherwise
     auto* shape = new CSectionShape();
     shape->SetShape(outline);
     input.AddData(shape);
@@ -60,6 +62,7 @@ void AddSection(CZemInput& input, double b, double h, double fc) {
 // A frame of the class SystemType names (1 special, 2 intermediate, 3
 // ordinary) resisting earthquake effects.
 void AddFrame(CZemInput& input, int systemType) {
+    input.DeleteData(CSeismicProperty::kType);
     auto* s = new CSeismicProperty();
     s->bSeismic = true;
     s->SystemType = systemType;

@@ -13,6 +13,7 @@
 #include "def/zem_input.h"
 #include "link/section_builder.h"
 #include "report/design_codes.h"
+#include "../property/non_seismic.h"
 
 namespace unit_column_design_test {
 
@@ -35,6 +36,7 @@ TDia Bar(double dia, double area, double fy = 420.0) {
 // axis (no end moments given: M1/M2 read as +1), so its slenderness is
 // neglected and the design and the first-order check read the same moments.
 void FillColumn(CZemInput& input) {
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity column
     auto* lu = new CUnbracedLength();
     lu->aEntry[0].dValue = lu->aEntry[1].dValue = 3000.0;
     input.AddData(lu);

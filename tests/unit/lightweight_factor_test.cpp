@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "../property/non_seismic.h"
 
 namespace unit_lightweight_factor_test {
 
@@ -34,6 +35,7 @@ TDia Bar(double dia, double area) { return TDia(TDiaGeom(area, 0.0, dia), TDiaMa
 
 std::unique_ptr<CZemInput> Concrete(double b, double h, double fc) {
     std::unique_ptr<CZemInput> input(new CZemInput());
+    zem_test_fixtures::AddNonSeismic(*input);  // a gravity member
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(b, h, 0));
     input->AddData(shape);

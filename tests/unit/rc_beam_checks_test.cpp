@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include "../property/non_seismic.h"
 
 namespace unit_rc_beam_checks_test {
 
@@ -130,6 +131,7 @@ zem::def::CZemInput MakeBeam(double bw, double h, double fck, double as, double 
                              double vu) {
     using namespace zem::def;
     CZemInput input;
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity member
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(bw, h, 0));
     input.AddData(shape);
@@ -161,6 +163,7 @@ zem::def::CZemInput MakeBeam(double bw, double h, double fck, double as, double 
 zem::def::CZemInput MakeTiedColumn(double fc, double dia, double area, double fy, double s, double vu) {
     using namespace zem::def;
     CZemInput col;
+    zem_test_fixtures::AddNonSeismic(col);  // a gravity column
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(500.0, 500.0, 1));
     col.AddData(shape);
@@ -376,6 +379,7 @@ TEST(KdsConcreteShear, BeamAndColumnChecksUseTheClause) {
     // A 400 × 600 column, bars at 60 (d 540 along z), tension 500 kN.
     using namespace zem::def;
     CZemInput col;
+    zem_test_fixtures::AddNonSeismic(col);  // a gravity column
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(400.0, 600.0, 1));
     col.AddData(shape);

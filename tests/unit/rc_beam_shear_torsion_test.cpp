@@ -15,6 +15,7 @@
 
 #include <string>
 #include <vector>
+#include "../property/non_seismic.h"
 
 namespace unit_rc_beam_shear_torsion_test {
 
@@ -36,6 +37,7 @@ TDia TorsionBar(double dia, double area) {
 // tension), Tu as given, the shear angle as given (0: none).
 CZemInput TorsionBeam(double tu, double degrees = 0.0) {
     CZemInput input;
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(400.0, 600.0, 0));
     input.AddData(shape);
@@ -85,6 +87,7 @@ ItemValues Values(const CZemResult& r, it::enZemResultItem item) {
 // top 2 D16 (397.2 mm²) at `ccTop`; Vu 60 kN, My as given.
 CZemInput FaceBeam(double my, double ccTop) {
     CZemInput input;
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(300.0, 600.0, 0));
     input.AddData(shape);
@@ -157,6 +160,7 @@ TEST(BeamShearFace, DAndRhoWFromTheFaceInTension) {
 CZemInput FaceLimitBeam(bool tee, double my, double vu = 0.0) {
     const auto bar = [](double dia) { return TorsionBar(dia, std::atan(1.0) * dia * dia); };
     CZemInput input;
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam
     auto* shape = new CSectionShape();
     shape->SetShape(tee ? zem::link::CSectionBuilder::CreateT(800.0, 1000.0, 200.0, 150.0, 0)
                         : zem::link::CSectionBuilder::CreateRectangle(200.0, 300.0, 0));

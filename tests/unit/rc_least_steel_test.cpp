@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include <vector>
+#include "../property/non_seismic.h"
 
 namespace unit_rc_least_steel_test {
 
@@ -58,6 +59,7 @@ ItemValues Values(const CZemResult& r, it::enZemResultItem item) {
 TEST(ColumnLeastTies, DueAboveHalfPhiVc) {
     zem::RegisterDesignCodes();
     CZemInput input;
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity column
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(600.0, 600.0, 0));
     input.AddData(shape);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "../property/non_seismic.h"
 
 namespace unit_silent_inputs_test {
 
@@ -40,6 +41,7 @@ TDia Bar(double dia, double fy) {
 }
 
 void AddConcrete(CZemInput& input, double b, double h, int element) {
+    zem_test_fixtures::AddNonSeismic(input);  // outside every seismic system unless a test says otherwise
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(b, h, 0));
     input.AddData(shape);
@@ -180,35 +182,66 @@ TEST(SilentInputChecks, NoDesignForcesNoVerdict) {
 
 // ACI 318-19 chapter 18 sets the design shear of a member of a
 // seismic-force-resisting system by its frame class (18.6.5 special,
-// 18.4.2.3 intermediate, 18.3.3 ordinary): declared seismic without the
-// class, the beam and column shear checks give no verdict.
-TEST(SilentInputChecks, ASeismicMemberWithoutItsFrameClassGetsNoShearVerdict) {
+// 18.4.2.3 intermediate, 18.3.3 ordinary; KDS 14 20 80 alike), the special
+// frame's Ve from Mpr the largest. Without the seismic record the member
+// may be of any class, or of none; declared seismic without the class, of
+// any class: the beam and column shear checks of ACI 318M-19 and KDS 2018
+// give no verdict and name what is missing. A record of a member outside
+// every seismic system (bSeismic false) or of a special frame gives one.
+TEST(SilentInputChecks, AMemberWithoutItsFrameClassGetsNoShearVerdict) {
     zem::RegisterDesignCodes();
-    for (int system : {0, 1}) {
-        SCOPED_TRACE(system);
+    struct Case {
+        const char* name;
+        bool record, seismic;
+        int system;
+        const char* missing;  // the reason named, null where checked
+    } const cases[] = {
+        {"no seismic record", false, false, 0, "no seismic record"},
+        {"seismic without its class", true, true, 0, "without its frame class"},
+        {"outside every seismic system", true, false, 0, nullptr},
+        {"special frame", true, true, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         auto beam = Beam(), column = Column();
         for (CZemInput* in : {beam.get(), column.get()}) {
             auto* f = new CForce1D();
             f->Fz = f->Fy = 50e3;
             f->Fx = -100e3;
             in->AddData(f);
+            in->DeleteData(CSeismicProperty::kType);
+            if (!c.record) continue;
             auto* s = new CSeismicProperty();
-            s->bSeismic = true;
-            s->SystemType = system;
+            s->bSeismic = c.seismic;
+            s->SystemType = c.system;
             in->AddData(s);
         }
-        CZemResult r;
-        testing::internal::CaptureStderr();
-        const bool beamChecked = zem_us::CRcBeamCalcACI318_19(false).CheckShear(*beam, r);
-        const std::string said = testing::internal::GetCapturedStderr();
-        zem_us::aci318_19::TColumnShear v;
-        std::string why;
-        const bool columnChecked = zem_us::aci318_19::ColumnShear(*column, 1, false, v, &why);
-        EXPECT_EQ(system != 0, beamChecked) << said;
-        EXPECT_EQ(system != 0, columnChecked) << why;
-        if (system == 0) {
-            EXPECT_NE(std::string::npos, said.find("without its frame class"));
-            EXPECT_NE(std::string::npos, why.find("without its frame class"));
+        const std::function<bool(std::string&)> checks[] = {
+            [&](std::string&) {
+                CZemResult r;
+                return zem_us::CRcBeamCalcACI318_19(false).CheckShear(*beam, r);
+            },
+            [&](std::string& why) {
+                zem_us::aci318_19::TColumnShear v;
+                return zem_us::aci318_19::ColumnShear(*column, 1, false, v, &why);
+            },
+            [&](std::string&) {
+                CZemResult r;
+                return zem_kr::CRcBeamCalcKDS41_30_00_2018().CheckShear(*beam, r);
+            },
+            [&](std::string&) {
+                CZemResult r;
+                return zem_kr::CRcColumnCalcKDS41_30_00_2018().CheckShear(*column, 2, r);
+            },
+        };
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            std::string why;
+            testing::internal::CaptureStderr();
+            const bool checked = checks[i](why);
+            const std::string said = testing::internal::GetCapturedStderr() + why;
+            EXPECT_EQ(c.missing == nullptr, checked) << said;
+            if (c.missing) EXPECT_NE(std::string::npos, said.find(c.missing)) << said;
         }
     }
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "../property/non_seismic.h"
 
 namespace unit_slab_design_test {
 
@@ -509,6 +510,7 @@ TDia KsBar(double dia, double area) { return TDia(TDiaGeom(area, 0.0, dia), TDia
 
 std::unique_ptr<CZemInput> BeamInput(double muPos, double muNeg, double vu) {
     std::unique_ptr<CZemInput> input(new CZemInput());
+    zem_test_fixtures::AddNonSeismic(*input);  // a gravity beam
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(400.0, 600.0, 0));
     input->AddData(shape);

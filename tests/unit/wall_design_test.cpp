@@ -15,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include "../property/non_seismic.h"
 
 namespace unit_wall_design_test {
 
@@ -79,6 +80,7 @@ TDia KsBar(double dia, double area) { return TDia(TDiaGeom(area, 0.0, dia), TDia
 
 std::unique_ptr<CZemInput> WallInput(double pu, double vu, double mu) {
     std::unique_ptr<CZemInput> input(new CZemInput());
+    zem_test_fixtures::AddNonSeismic(*input);  // a wall outside every seismic system
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(250.0, 10000.0, 0));
     input->AddData(shape);

@@ -122,15 +122,15 @@ double FrameMomentSteelFactor(FrameShearRule rule) {
     return rule == FrameShearRule::Special ? MPR_STEEL_FACTOR : 1.0;
 }
 
-namespace {
-const char* const kFrameClassMissing =
-    "a member of a seismic-force-resisting system without its frame class (special, intermediate or ordinary): "
-    "its design shear is not known";
-}  // namespace
-
-bool IsFrameClassMissing(const CZemInput& input) {
+const char* MissingFrameClass(const CZemInput& input) {
     const auto* s = input.GetData<CSeismicProperty>();
-    return s && s->bSeismic && !(s->SystemType >= 1 && s->SystemType <= 3);
+    if (!s)
+        return "no seismic record: the member may be of any frame class (special, intermediate, ordinary or none), "
+               "so its design shear is not known";
+    if (s->bSeismic && !(s->SystemType >= 1 && s->SystemType <= 3))
+        return "a member of a seismic-force-resisting system without its frame class (special, intermediate or "
+               "ordinary): its design shear is not known";
+    return nullptr;
 }
 
 bool ProbableMomentBeam(enZemCode code, const CZemInput& input, bool negative, double& mpr, std::string* why) {
@@ -229,7 +229,7 @@ bool ConcreteShearNeglected(double vEarthquake, double vRequired, double pu, dou
 
 bool BeamCapacityDesignShear(enZemCode code, const CZemInput& input, TCapacityShear& out, std::string* why) {
     out = TCapacityShear();
-    if (IsFrameClassMissing(input)) return FailCapacity(why, kFrameClassMissing);
+    if (const char* missing = MissingFrameClass(input)) return FailCapacity(why, missing);
     double vu = 0.0, vg = 0.0, ve = 0.0, pu = 0.0;
     bool shareGiven = false;
     if (const auto* f = input.GetData<CForce1D>()) {
@@ -276,7 +276,7 @@ bool BeamCapacityDesignShear(enZemCode code, const CZemInput& input, TCapacitySh
 bool ColumnCapacityDesignShear(enZemCode code, const CZemInput& input, int axis, TCapacityShear& out,
                                std::string* why) {
     out = TCapacityShear();
-    if (IsFrameClassMissing(input)) return FailCapacity(why, kFrameClassMissing);
+    if (const char* missing = MissingFrameClass(input)) return FailCapacity(why, missing);
     double vu = 0.0, pu = 0.0;
     if (const auto* f = input.GetData<CForce1D>()) {
         vu = std::fabs(axis == 1 ? f->Fy : f->Fz);

@@ -44,12 +44,16 @@ FrameShearRule ColumnFrameShearRule(zem::def::enZemCode code, const zem::def::CZ
 // The steel stress factor of the moment strengths a rule takes: 1.25 for
 // Mpr (Special), 1 for Mn (Intermediate).
 double FrameMomentSteelFactor(FrameShearRule rule);
-// A member the input declares part of a seismic-force-resisting system
-// (bSeismic) without its frame class (SystemType special 1, intermediate 2
-// or ordinary 3): chapter 18 sets its design shear by the class (18.6.5,
-// 18.4.2.3, 18.3.3), so the class may be any of them and the shear checks
-// give no verdict.
-bool IsFrameClassMissing(const zem::def::CZemInput& input);
+// Why the input leaves the frame class of its member unknown, or null where
+// it gives it: chapter 18 sets the design shear by the class (18.6.5,
+// 18.4.2.3, 18.3.3), the special frame's Ve from Mpr the largest, so the
+// capacity-design shear (and the shear checks through it) gives no verdict
+// where the class may be any. Unknown: no seismic record (CSeismicProperty
+// absent: the member may be of any frame, or of none), or a member declared
+// part of a seismic-force-resisting system (bSeismic) without its class
+// (SystemType special 1, intermediate 2 or ordinary 3). A record with
+// bSeismic false declares a member outside such a system (18.2.1).
+const char* MissingFrameClass(const zem::def::CZemInput& input);
 
 // 18.6.5.1: Mpr of the input's beam for one moment sign: the flexural
 // strength of 22.2 with fy raised to 1.25fy and φ = 1, by the moment

@@ -262,11 +262,13 @@ bool CRcWallDesignACI318_19::Design(const zem::link::CCalcType&, enZemMode mode,
         zem::core::CZemPartHelper parts(kCode, input, nullptr);
         const auto* seismic = parts.GetEarthquakeResistance();
         const auto* memb = input.GetData<CMembType>();
-        // A wall of a seismic-force-resisting system whose class is not
-        // given may be special: 18.10 only adds to chapter 11 (18.10.2.1's
-        // least ratios, 18.10.4.3's rho_l >= rho_t), so the special wall's
-        // rules are the safe side of every class.
-        const bool special = (seismic && seismic->IsVeSpecial()) || aci318_19::IsFrameClassMissing(input);
+        // A wall whose class is not known (no seismic record, or declared
+        // part of a seismic-force-resisting system without its class) may
+        // be special: 18.10 only adds to chapter 11 (18.10.2.1's least
+        // ratios, 18.10.4.3's rho_l >= rho_t), so the special wall's rules
+        // are the safe side of every class.
+        const bool special =
+            (seismic && seismic->IsVeSpecial()) || aci318_19::MissingFrameClass(input) != nullptr;
         w.bSpecial = special && (!memb || memb->Element == zem::def::MEMB_WALL);
     }
     CRebarWall base;
