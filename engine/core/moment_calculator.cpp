@@ -1,5 +1,6 @@
 #include "core/moment_calculator.h"
 
+#include "core/frame_class.h"
 #include "core/part_earthquake_resistance.h"
 #include "core/part_rcs_factors.h"
 #include "core/zem_part_helper.h"
@@ -218,8 +219,7 @@ double LongitudinalDesignfy(const CZemPartHelper& parts, const CZemInput& input,
     const double special = material->GetSpecialSeismicfyLim();
     if (!(special > 0.0) || fy <= special) return fy;
     const IPartEarthquakeResistance* seismic = parts.GetEarthquakeResistance();
-    const auto* property = input.GetData<zem::def::CSeismicProperty>();
-    const bool classMissing = property && property->bSeismic && !(property->SystemType >= 1 && property->SystemType <= 3);
+    const bool classMissing = ReadFrameClass(input) == FrameClass::ClassMissing;
     return (seismic && seismic->IsVeSpecial()) || classMissing ? special : fy;
 }
 

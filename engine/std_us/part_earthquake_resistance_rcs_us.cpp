@@ -1,5 +1,6 @@
 #include "std_us/part_earthquake_resistance_rcs_us.h"
 
+#include "core/frame_class.h"
 #include "def/input_kinds.h"
 #include "lib/aligned_shape.h"
 
@@ -20,13 +21,14 @@ using zem::def::enMemb;
 // Clause numbers are those of ACI 318-14/-19 (chapter 18); ACI 318-08/-11
 // hold the same provisions in chapter 21 (21.2 to 21.9).
 
+// The class by the one reading of the record (zem::core::ReadFrameClass);
+// a class not known answers none here: each decision the class sets where
+// it may be any takes its own safe side or refuses (MissingFrameClass).
 enSeismicFrame CPartEarthquakeResistanceRcsUS::GetSeismicFrame() const {
-    const auto* seismic = m_input.GetData<CSeismicProperty>();
-    if (!seismic || !seismic->bSeismic) return SEISMIC_FRAME_NONE;
-    switch (seismic->SystemType) {
-    case SEISMIC_FRAME_SMF: return SEISMIC_FRAME_SMF;
-    case SEISMIC_FRAME_IMF: return SEISMIC_FRAME_IMF;
-    case SEISMIC_FRAME_OMF: return SEISMIC_FRAME_OMF;
+    switch (zem::core::ReadFrameClass(m_input)) {
+    case zem::core::FrameClass::Special: return SEISMIC_FRAME_SMF;
+    case zem::core::FrameClass::Intermediate: return SEISMIC_FRAME_IMF;
+    case zem::core::FrameClass::Ordinary: return SEISMIC_FRAME_OMF;
     default: return SEISMIC_FRAME_NONE;
     }
 }

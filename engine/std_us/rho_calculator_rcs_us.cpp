@@ -3,6 +3,7 @@
 #include "calcbase/rc_beam_flexure.h"
 #include "calcbase/rc_wall_section.h"
 #include "core/flexure_as_req.h"
+#include "core/frame_class.h"
 #include "core/moment_calculator.h"
 #include "core/lightweight_factor.h"
 #include "core/part_earthquake_resistance.h"
@@ -29,7 +30,6 @@ using zem::def::CRebarBeam;
 using zem::def::CRebarRatio;
 using zem::def::CSectionRebarBeam;
 using zem::def::CSectionShape;
-using zem::def::CSeismicProperty;
 using zem::def::CWallParameter;
 using zem::def::CZemInput;
 using zem::def::MEMB_COLUMN;
@@ -53,8 +53,7 @@ bool CRhoCalculatorRcsUS::IsColumn() const {
 }
 
 bool CRhoCalculatorRcsUS::IsSpecialMomentFrame() const {
-    const auto* seis = m_input.GetData<CSeismicProperty>();
-    return seis && seis->bSeismic && seis->SystemType == 1;
+    return zem::core::ReadFrameClass(m_input) == zem::core::FrameClass::Special;
 }
 
 bool CRhoCalculatorRcsUS::IsSpecialWall() const {

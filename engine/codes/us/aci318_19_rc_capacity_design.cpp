@@ -2,6 +2,7 @@
 
 #include "calcbase/pm_interaction.h"
 #include "calcbase/rc_column_check.h"
+#include "core/frame_class.h"
 #include "core/moment_calculator.h"
 #include "core/part_earthquake_resistance.h"
 #include "core/zem_part_helper.h"
@@ -122,16 +123,12 @@ double FrameMomentSteelFactor(FrameShearRule rule) {
     return rule == FrameShearRule::Special ? MPR_STEEL_FACTOR : 1.0;
 }
 
-const char* MissingFrameClass(const CZemInput& input) {
-    const auto* s = input.GetData<CSeismicProperty>();
-    if (!s)
-        return "no seismic record: the member may be of any frame class (special, intermediate, ordinary or none), "
-               "so its design shear is not known";
-    if (s->bSeismic && !(s->SystemType >= 1 && s->SystemType <= 3))
-        return "a member of a seismic-force-resisting system without its frame class (special, intermediate or "
-               "ordinary): its design shear is not known";
-    return nullptr;
+namespace {
+// The capacity design's reason where the class is not known.
+bool FailFrameClass(std::string* why, const char* missing) {
+    return FailCapacity(why, std::string(missing) + ": its design shear is not known");
 }
+}  // namespace
 
 bool ProbableMomentBeam(enZemCode code, const CZemInput& input, bool negative, double& mpr, std::string* why) {
     return BeamMomentStrength(code, input, negative, MPR_STEEL_FACTOR, mpr, why);
@@ -229,7 +226,7 @@ bool ConcreteShearNeglected(double vEarthquake, double vRequired, double pu, dou
 
 bool BeamCapacityDesignShear(enZemCode code, const CZemInput& input, TCapacityShear& out, std::string* why) {
     out = TCapacityShear();
-    if (const char* missing = MissingFrameClass(input)) return FailCapacity(why, missing);
+    if (const char* missing = zem::core::MissingFrameClass(input)) return FailFrameClass(why, missing);
     double vu = 0.0, vg = 0.0, ve = 0.0, pu = 0.0;
     bool shareGiven = false;
     if (const auto* f = input.GetData<CForce1D>()) {
@@ -276,7 +273,7 @@ bool BeamCapacityDesignShear(enZemCode code, const CZemInput& input, TCapacitySh
 bool ColumnCapacityDesignShear(enZemCode code, const CZemInput& input, int axis, TCapacityShear& out,
                                std::string* why) {
     out = TCapacityShear();
-    if (const char* missing = MissingFrameClass(input)) return FailCapacity(why, missing);
+    if (const char* missing = zem::core::MissingFrameClass(input)) return FailFrameClass(why, missing);
     double vu = 0.0, pu = 0.0;
     if (const auto* f = input.GetData<CForce1D>()) {
         vu = std::fabs(axis == 1 ? f->Fy : f->Fz);

@@ -44,17 +44,6 @@ FrameShearRule ColumnFrameShearRule(zem::def::enZemCode code, const zem::def::CZ
 // The steel stress factor of the moment strengths a rule takes: 1.25 for
 // Mpr (Special), 1 for Mn (Intermediate).
 double FrameMomentSteelFactor(FrameShearRule rule);
-// Why the input leaves the frame class of its member unknown, or null where
-// it gives it: chapter 18 sets the design shear by the class (18.6.5,
-// 18.4.2.3, 18.3.3), the special frame's Ve from Mpr the largest, so the
-// capacity-design shear (and the shear checks through it) gives no verdict
-// where the class may be any. Unknown: no seismic record (CSeismicProperty
-// absent: the member may be of any frame, or of none), or a member declared
-// part of a seismic-force-resisting system (bSeismic) without its class
-// (SystemType special 1, intermediate 2 or ordinary 3). A record with
-// bSeismic false declares a member outside such a system (18.2.1).
-const char* MissingFrameClass(const zem::def::CZemInput& input);
-
 // 18.6.5.1: Mpr of the input's beam for one moment sign: the flexural
 // strength of 22.2 with fy raised to 1.25fy and φ = 1, by the moment
 // calculator of the code's stress block, with every bar counted (the
@@ -127,7 +116,10 @@ struct TCapacityShear {
 // (CForce1D dSeis_Fz); without one (b) is not known and (a) is taken, the
 // larger bound of the lesser. ln the clear span (CMembLength net length,
 // else the length); Vg the factored shear less its seismic part (Fz −
-// dSeis_Fz). False, with the reason, when a part is missing.
+// dSeis_Fz). False, with the reason, when a part is missing, the frame
+// class too (zem::core::MissingFrameClass: chapter 18 sets the design shear
+// by the class, the special frame's Ve from Mpr the largest, so no verdict
+// where the class may be any).
 bool BeamCapacityDesignShear(zem::def::enZemCode code, const zem::def::CZemInput& input, TCapacityShear& out,
                              std::string* why = nullptr);
 // The design shear of the input's column along y (axis 1, bending about z)

@@ -6,6 +6,7 @@
 #include "codes/us/aci318_19_rc_beam.h"
 #include "codes/us/aci318_19_rc_capacity_design.h"
 #include "codes/us/rcs_rules_aci.h"
+#include "core/frame_class.h"
 #include "core/lightweight_factor.h"
 #include "core/part_earthquake_resistance.h"
 #include "core/part_rcs_factors.h"
@@ -268,7 +269,7 @@ bool CRcWallDesignACI318_19::Design(const zem::link::CCalcType&, enZemMode mode,
         // ratios, 18.10.4.3's rho_l >= rho_t), so the special wall's rules
         // are the safe side of every class.
         const bool special =
-            (seismic && seismic->IsVeSpecial()) || aci318_19::MissingFrameClass(input) != nullptr;
+            (seismic && seismic->IsVeSpecial()) || zem::core::MissingFrameClass(input) != nullptr;
         w.bSpecial = special && (!memb || memb->Element == zem::def::MEMB_WALL);
     }
     CRebarWall base;
