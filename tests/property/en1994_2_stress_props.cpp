@@ -3,6 +3,7 @@
 // plate girders, slabs, grades, national annexes, forces and locked-in
 // stresses: the laws of the stresses and their limits.
 #include "laws.h"
+#include "silent_inputs.h"
 
 #include "codes/eu/en1993_annex.h"
 #include "codes/eu/en1994_2_stress.h"
@@ -42,6 +43,8 @@ struct Girder {
     double H = 0, bt = 0, bb = 0, tw = 0, tft = 0, tfb = 0;  // welded I, flange on top first
     bool slab = true;
     double slabB = 0, slabH = 0, fck = 0;
+    bool concrete = true;            // the concrete's record given
+    double ec = 0.0, density = 0.0;  // its modulus and density (0: not given, normal-weight)
     std::size_t grade = 0;
     int annex = -1;  // -1: no plug-in (the recommended values), else the row of the annex table
     double fx = 0, fz = 0, my = 0;  // N, N·mm: Fx tension positive, My sagging positive
@@ -53,8 +56,9 @@ void showValue(const Girder& g, std::ostream& os) {
     os.precision(17);
     os << "welded I " << g.H << " top " << g.bt << "x" << g.tft << " bottom " << g.bb << "x" << g.tfb << " web "
        << g.tw << " " << kGrades[g.grade].name << " annex " << g.annex;
-    if (g.slab) os << "; slab " << g.slabB << "x" << g.slabH << " fck " << g.fck;
-    else os << "; no slab";
+    if (!g.slab) os << "; no slab";
+    else if (g.concrete) os << "; slab " << g.slabB << "x" << g.slabH << " fck " << g.fck << " Ec " << g.ec << " density " << g.density;
+    else os << "; slab " << g.slabB << "x" << g.slabH << " of no concrete given";
     os << "; Fx " << g.fx << " Fz " << g.fz << " My " << g.my;
     if (g.locked)
         os << "; locked " << g.lockedStress[0] << " " << g.lockedStress[1] << " " << g.lockedStress[2] << " "
@@ -83,9 +87,10 @@ rc::Gen<Girder> GenGirder() {
     return rc::gen::exec([] {
         Girder g;
         g.H = *Real(300, 2500);
-        g.tw = std::max(6.0, g.H / *Real(30, 180));
+        g.tw = std::clamp(g.H / *Real(30, 180), 6.0, 100.0);
         g.bt = std::max(150.0, g.H * *Real(0.2, 0.6)), g.bb = std::max(150.0, g.H * *Real(0.2, 0.7));
-        g.tft = std::max(8.0, g.bt / *Real(8, 30)), g.tfb = std::max(8.0, g.bb / *Real(8, 30));
+        // plates within the grades' rows (up to 100 mm): a thicker one has no fy
+        g.tft = std::clamp(g.bt / *Real(8, 30), 8.0, 100.0), g.tfb = std::clamp(g.bb / *Real(8, 30), 8.0, 100.0);
         g.slab = *rc::gen::inRange(0, 8) != 0;
         g.slabB = *Real(1000, 4000), g.slabH = *Real(150, 350), g.fck = *Real(20, 50);
         g.grade = *rc::gen::inRange<std::size_t>(0, kGrades.size());
@@ -110,11 +115,14 @@ std::unique_ptr<zem::def::CZemInput> Input(const Girder& g) {
     auto* steel = new CMaterialSteel();
     steel->Steel.dEs = 210000.0;
     for (int i = 0; i < 5; ++i) steel->Steel.aRows.push_back({kRowThk[i], TMaterialSteelSingle(kGrades[g.grade].fy[i], 470.0)});
-    auto* concrete = new CMaterialConcrete();
-    concrete->Strength = g.fck;
     auto* force = new CForce1D();
     force->Fx = g.fx, force->Fz = g.fz, force->My = g.my;
-    for (IInput* i : std::vector<IInput*>{section, steel, concrete, force}) input->AddData(i);
+    for (IInput* i : std::vector<IInput*>{section, steel, force}) input->AddData(i);
+    if (g.concrete) {
+        auto* concrete = new CMaterialConcrete();
+        concrete->Strength = g.fck, concrete->dEc = g.ec, concrete->dDensity = g.density;
+        input->AddData(concrete);
+    }
     if (g.locked) {
         auto* stress = new CStressSteelCompositeDef();
         for (int i = 0; i < 4; ++i) stress->aStress[i] = g.lockedStress[i];
@@ -264,6 +272,7 @@ RC_GTEST_PROP(EN1994_2Stress, MoreLoadNeverLowersAStress, ()) {
     g = bending;
     for (double Girder::*plate : {&Girder::tw, &Girder::H}) {
         const double x = g.*plate;
+        if (plate == &Girder::tw && 1.5 * x > kRowThk[4]) continue;  // a web past the grade's rows has no fy
         Girder larger = g;
         larger.*plate = 1.5 * x;
         if (ShearRule(g).text != ShearRule(larger).text) continue;  // the rule changes on the way (Aw grows)
@@ -275,9 +284,11 @@ RC_GTEST_PROP(EN1994_2Stress, MoreLoadNeverLowersAStress, ()) {
 // The input does not tell a lasting load from a short one: a steel stress
 // is never below its value with any modular ratio from the short-term n0 =
 // Ea/Ecm to the permanent loads' nL = n0(1 + ψL·φt) (EN 1994-2 5.4.2.2; ψL
-// 1.1, φt 2.0; Ecm = 22((fck + 8)/10)^0.3 GPa, EN 1992-1-1 Table 3.1): at
-// n0, at nL, and at a ratio drawn between them. Half the draws put an axial
-// force with the moment, where the stiffer slab may load the steel more.
+// 1.1, φt 2.0 here, well inside the range the item takes; Ecm = 22((fck +
+// 8)/10)^0.3 GPa, EN 1992-1-1 Table 3.1): at n0, at nL, and at a ratio
+// drawn between them. Half the draws put an axial force with the moment,
+// where the stiffer slab may load the steel more. SilentInputs.EN1994Stresses
+// holds the item to the whole range.
 RC_GTEST_PROP(EN1994_2Stress, ASteelStressIsNeverBelowItsValueWithAnyRatioFromN0ToNL, ()) {
     Girder g = *GenGirder();
     g.slab = true;
@@ -392,6 +403,84 @@ RC_GTEST_PROP(EN1994_2Stress, TheCodesRoadWritesTheItem, ()) {
             for (int j = 0; j < 2; ++j) RC_ASSERT((*road)[i][j] == (*direct)[i][j]);
         RC_ASSERT(*Stresses(g, which) == *direct);
     }
+}
+
+// The law of silent inputs (silent_inputs.h) on the three stresses, each
+// as its ratio to its limit, over girders with a slab (half of them under an
+// axial force with the moment):
+// - the concrete's record absent: at least the worst of the concretes EN
+//   1994-2 3.1(2) covers (C20/25 to C60/75, the moduli of sandstone to
+//   basalt aggregates, EN 1992-1-1 3.1.3(2); a lightweight concrete of 800
+//   to 2000 kg/m3, 11.3.2(1));
+// - the concrete's modulus not given (dEc 0): at least its worst from 0.7
+//   to 1.2 times Table 3.1's (3.1.3(2));
+// - the load's duration and the creep coefficient (no input): at least the
+//   worst over the modular ratios n0 (1 + ψL φt) of EN 1994-1-1 5.4.2.2(2),
+//   ψL 0 (short-term), 0.55, 1.1, 1.5 and φt 1.0 to 4.0 (EN 1992-1-1 Annex
+//   B for a deck slab outdoors), given to the item.
+// The shear stress reads no slab: it holds trivially.
+RC_GTEST_PROP(SilentInputs, EN1994Stresses, ()) {
+    Girder g = *GenGirder();
+    g.slab = true, g.concrete = true, g.ec = 0.0, g.density = 0.0;
+    if (*rc::gen::arbitrary<bool>()) g.fx = *Real(-0.5, 0.2) * kGrades[g.grade].fy[0] * SteelArea(g);
+    const auto verdicts = [](const Girder& m, double ratio = 0.0) {
+        const auto s = Stresses(m, zem_eu::kItemEquivalentStress, ratio);
+        if (!s) return Verdicts::Refused("refused");
+        Verdicts v;
+        const char* names[3] = {"normal stress", "shear stress", "equivalent stress"};
+        for (int i = 0; i < 3; ++i) v.Set(names[i], (*s)[i][0] / (*s)[i][1]);
+        return v;
+    };
+    const auto ecm = [](double fck) { return 22000.0 * std::pow((fck + 8.0) / 10.0, 0.3); };
+    const auto sample = [&](const std::string& label, const Girder& m, double ratio = 0.0) {
+        return Sample{label, verdicts(m, ratio)};
+    };
+    const double rel = 1e-6;  // the item's search over the ratios resolves a peak to about this
+    const Girder drawnEc = [&] {
+        Girder m = g;
+        m.ec = ecm(g.fck) * *Real(0.7, 1.2);
+        return m;
+    }();
+    AssertSilentInputs({
+        {"concrete record",
+         [&]() -> std::optional<std::string> {
+             Girder none = g;
+             none.concrete = false;
+             std::vector<Sample> s;
+             for (double fck : {20.0, 60.0, g.fck})
+                 for (double k : {0.7, 1.0, 1.2}) {
+                     Girder c = g;
+                     c.fck = fck, c.ec = k * ecm(fck);
+                     s.push_back(sample("C" + std::to_string(fck) + " Ec " + std::to_string(c.ec), c));
+                 }
+             Girder light = g;
+             light.density = *Real(800, 2000);
+             s.push_back(sample("density " + std::to_string(light.density), light));
+             return SilentBreach("concrete record", verdicts(none), s, rel);
+         }},
+        {"Ec",
+         [&]() -> std::optional<std::string> {
+             std::vector<Sample> s;
+             for (double k : {0.7, 1.2}) {
+                 Girder c = g;
+                 c.ec = k * ecm(g.fck);
+                 s.push_back(sample(std::to_string(c.ec), c));
+             }
+             s.push_back(sample(std::to_string(drawnEc.ec), drawnEc));
+             return SilentBreach("Ec", verdicts(g), s, rel);
+         }},
+        {"load duration and creep",
+         [&]() -> std::optional<std::string> {
+             const double n0 = 210000.0 / drawnEc.ec, phiDrawn = *Real(1.0, 4.0);
+             std::vector<Sample> s;
+             for (double psi : {0.0, 0.55, 1.1, 1.5})
+                 for (double phi : {1.0, 4.0, phiDrawn}) {
+                     const double n = n0 * (1.0 + psi * phi);
+                     s.push_back(sample("psiL " + std::to_string(psi) + " phi " + std::to_string(phi), drawnEc, n));
+                 }
+             return SilentBreach("load duration and creep", verdicts(drawnEc), s, rel);
+         }},
+    });
 }
 
 }  // namespace props_en1994_2_stress

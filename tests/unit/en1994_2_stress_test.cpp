@@ -84,23 +84,26 @@ TEST(EN1994_2Stress, ConcreteInTensionIsNeglected) {
 }
 
 // EN 1994-2 5.4.2.2 (EN 1994-1-1 5.4.2.2(2)): the input does not tell a
-// lasting load from a short one, and the steel stresses take the permanent
-// loads' nL = n0(1 + 1.1·2.0) = 3.2·n0, the softer slab that leaves more to
-// the steel; Ecm is the input's modulus where it gives one. By hand
-// (python, the transformed section with the slab counted down to the
-// neutral axis or whole), bottom fibre under sagging My:
+// lasting load from a short one, nor its kind (ψL 0.55 to 1.5), nor φt (1
+// to 4): the steel stresses take the worst ratio up to nL = n0(1 + 1.5·4.0)
+// = 7·n0, the softer slab that leaves more to the steel under bending
+// alone. Ecm is the input's modulus where it gives one; else Table 3.1's
+// (quartzite) from 0.7 to 1.2 times (the aggregate, EN 1992-1-1 3.1.3(2)):
+// n from n0/1.2 to 7·n0/0.7 = 10·n0. By hand (python, the transformed
+// section with the slab counted down to the neutral axis or whole), bottom
+// fibre under sagging My:
 //  400 girder above, 1e8 N·mm: n0 6.7337 (Ecm 31187): 54.4889 MPa (axis in
-//    the slab at 139.2 mm); nL 21.5477: 60.7140 (the whole slab
-//    compressed); given Ec 30000: nL 22.4, 60.9575;
+//    the slab at 139.2 mm); 10·n0 67.3367: 69.1479 (φt 2.0 and ψL 1.1 of
+//    permanent loads alone gave 3.2·n0: 60.7140); given Ec 30000: n 7 to
+//    49, 66.5689 at 49;
 //  welded I 1200 × 400 × 12 × 25 under a 2500 × 250 slab of C30, 3e9
-//    N·mm: n0 6.3953: 154.3314 MPa; nL 20.4650: 166.4445 MPa (+7.8 %), the
-//    top fibre −45.11 against −8.31 MPa.
+//    N·mm: n0 6.3953: 154.3314 MPa; 10·n0: 183.6039 MPa (+19 %).
 TEST(EN1994_2Stress, SteelStressesTakeTheLongTermModularRatio) {
-    EXPECT_DOUBLE_EQ(3.2 * 7.0, zem_eu::LongTermModularRatio(7.0, zem_eu::PSI_L_PERMANENT, zem_eu::PHI_T_DEFAULT));
-    EXPECT_NEAR(Girder(1.0e8).Item(0x3C076040)[0], 60.714019, 1e-5);
+    EXPECT_DOUBLE_EQ(7.0 * 7.0, zem_eu::LongTermModularRatio(7.0, zem_eu::PSI_L_LARGEST, zem_eu::PHI_T_LARGEST));
+    EXPECT_NEAR(Girder(1.0e8).Item(0x3C076040)[0], 69.147861, 1e-5);
     Girder given(1.0e8);
     given.input.GetData<def::CMaterialConcrete>()->dEc = 30000.0;
-    EXPECT_NEAR(given.Item(0x3C076040)[0], 60.957460, 1e-5);
+    EXPECT_NEAR(given.Item(0x3C076040)[0], 66.568856, 1e-5);
     EXPECT_NEAR(given.Item(0x3C076040, nullptr, 7.0)[0], 54.670393, 1e-5);
 
     Girder deep(3.0e9);
@@ -111,27 +114,27 @@ TEST(EN1994_2Stress, SteelStressesTakeTheLongTermModularRatio) {
     deep.input.DeleteData(def::CSteelCompositeSection::kType);
     deep.input.AddData(section);
     deep.input.GetData<def::CMaterialConcrete>()->Strength = 30.0;
-    EXPECT_NEAR(deep.Item(0x3C076040)[0], 166.444478, 1e-5);
+    EXPECT_NEAR(deep.Item(0x3C076040)[0], 183.603930, 1e-5);
     EXPECT_NEAR(deep.Item(0x3C076040, nullptr, 210000.0 / zem_eu::CalcEcm(30.0))[0], 154.331415, 1e-5);
     // A ratio that is no ratio is refused.
     EXPECT_TRUE(deep.Item(0x3C076040, nullptr, 0.0).empty());
 }
 
 // Under an axial force with the moment neither ratio is the safe side of
-// every steel stress: the item takes the largest over n0 to nL. By hand
-// (python, the same transformed section scanned over 2001 ratios spaced in
-// log, the best refined by golden section; S355 rows as above):
+// every steel stress: the item takes the largest over n0/1.2 to 10·n0. By
+// hand (python, the same transformed section scanned over 3001 ratios
+// spaced in log, the best refined by golden section; S355 rows as above):
 //  welded I 2000 × 500 × 18 × 25, slab 3000 × 300 of C40 (Ecm 35 220, n0
-//    5.9624, nL 19.0798), Fx −10 251 kN, My 5164 kN·m: 95.9846 MPa with nL,
-//    112.2760 with n0, the largest;
+//    5.9624), Fx −10 251 kN, My 5164 kN·m: 95.9846 MPa with 3.2·n0,
+//    112.2760 with n0, 178.0504 with 10·n0, the largest;
 //  welded I 800 (top 300 × 20, bottom 400 × 25, web 12), slab 3000 × 250
-//    of C30 (n0 6.3953, nL 20.4650), Fx −8000 kN, My 1000 kN·m: 281.6456
-//    with n0, 281.8138 with nL, 284.0646 at n = 11.70 between them.
+//    of C30 (n0 6.3953), Fx −8000 kN, My 1000 kN·m: 281.6456 with n0,
+//    281.8138 with 3.2·n0, 284.0646 at n = 11.70 between them.
 TEST(EN1994_2Stress, SteelStressesTakeTheWorstRatioFromN0ToNL) {
     const struct {
         double H, bt, bb, tw, tft, tfb, slabB, slabH, fck, fx, my, atN0, atNL, worst;
     } rows[] = {
-        {2000, 500, 500, 18, 25, 25, 3000, 300, 40, -10251.0e3, 5164.0e6, 112.276048, 95.984620, 112.276048},
+        {2000, 500, 500, 18, 25, 25, 3000, 300, 40, -10251.0e3, 5164.0e6, 112.276048, 95.984620, 178.050364},
         {800, 300, 400, 12, 20, 25, 3000, 250, 30, -8000.0e3, 1000.0e6, 281.645594, 281.813830, 284.064624},
     };
     for (const auto& r : rows) {
@@ -144,11 +147,34 @@ TEST(EN1994_2Stress, SteelStressesTakeTheWorstRatioFromN0ToNL) {
         g.input.AddData(section);
         g.input.GetData<def::CMaterialConcrete>()->Strength = r.fck;
         g.input.GetData<def::CForce1D>()->Fx = r.fx;
-        const double n0 = 210000.0 / zem_eu::CalcEcm(r.fck), nL = 3.2 * n0;
+        const double n0 = 210000.0 / zem_eu::CalcEcm(r.fck), nL = 3.2 * n0;  // φt 2.0, ψL 1.1
         EXPECT_NEAR(r.atN0, g.Item(0x3C076040, nullptr, n0)[0], 1e-5) << r.H;
         EXPECT_NEAR(r.atNL, g.Item(0x3C076040, nullptr, nL)[0], 1e-5) << r.H;
         EXPECT_NEAR(r.worst, g.Item(0x3C076040)[0], 1e-5) << r.H;
     }
+}
+
+// A slab without its concrete may be of any concrete EN 1994-2 3.1(2)
+// covers, lightweight of any density among them: the stiffest is basalt's
+// C60/75 (Ecm 1.2 × 39 100 MPa, EN 1992-1-1 3.1.3(2), n 4.4757), the
+// softest none at all. The steel alone is not the safe side: welded I 1800
+// (top 750 × 30, bottom 380 × 14, web 30) under a 3300 × 260 slab, Fx
+// −8900 kN, My −66.5 kN·m: the compression below the composite centroid
+// bends the steel, 153.9485 MPa at n 4.4757 (python, as above, the largest
+// over 4000 stiffnesses evenly from none to that), where the steel alone
+// (the reading before) gives 112.7611.
+TEST(EN1994_2Stress, ASlabWithoutItsConcreteTakesEveryConcrete) {
+    Girder g(-66.5e6);
+    auto* section = new def::CSteelCompositeSection();
+    section->pSteel.reset(new def::TSectionShape<lib::CAlignedShapeISymY>(
+        lib::CAlignedShapeISymY(1800, 750, 380, 30, 30, 14, lib::CAlign2D(), lib::MAKING_CENTROID)));
+    section->pConcrete.reset(link::CSectionBuilder::CreateRectangle(3300, 260, 2));
+    g.input.DeleteData(def::CSteelCompositeSection::kType);
+    g.input.AddData(section);
+    g.input.DeleteData(def::CMaterialConcrete::kType);
+    g.input.GetData<def::CForce1D>()->Fx = -8900.0e3;
+    EXPECT_NEAR(g.Item(0x3C076040)[0], 153.948454, 1e-5);
+    EXPECT_NEAR(g.Item(0x3C076040, nullptr, 1.0e12)[0], 112.761136, 1e-5);
 }
 
 // A web heavier than its flanges: 1000 x 200 x 40 x 20 (Af = 4000 mm2 below

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -102,28 +103,27 @@ double ShearStressInTheWeb(const zem::lib::CAlignedShapeISymY& s, double v) {
     return v * first / (inertia * tw);  // (6.20)
 }
 
-// The largest value of f over [lo, hi] (lo > 0): a grid of 33 points
-// spaced evenly in log, then the best of them refined by golden section
-// between its neighbours. f need not be monotone (a steel stress as the
-// slab's stiffness changes may peak inside the range).
-template <class F>
-double LargestOver(F&& f, double lo, double hi) {
-    constexpr int n = 32;
-    double at[n + 1], value[n + 1];
+// The largest value of f over a range mapped onto t in [0, 1] by at(t): a
+// grid of 64 steps, then the best of them refined by golden section between
+// its neighbours. f need not be monotone (a steel stress as the slab's
+// stiffness changes may peak inside the range).
+template <class F, class At>
+double LargestOver(F&& f, At&& at) {
+    constexpr int n = 64;
+    double value[n + 1];
     int best = 0;
     for (int i = 0; i <= n; ++i) {
-        at[i] = lo * std::pow(hi / lo, static_cast<double>(i) / n);
-        value[i] = f(at[i]);
+        value[i] = f(at(static_cast<double>(i) / n));
         if (value[i] > value[best]) best = i;
     }
-    double a = at[std::max(best - 1, 0)], b = at[std::min(best + 1, n)], top = value[best];
+    double a = std::max(best - 1, 0) / double(n), b = std::min(best + 1, n) / double(n), top = value[best];
     const double g = (std::sqrt(5.0) - 1.0) / 2.0;
-    double c = b - g * (b - a), d = a + g * (b - a), fc = f(c), fd = f(d);
-    for (int it = 0; it < 60 && b - a > 1.0e-10 * b; ++it) {
+    double c = b - g * (b - a), d = a + g * (b - a), fc = f(at(c)), fd = f(at(d));
+    for (int it = 0; it < 60 && b - a > 1.0e-10; ++it) {
         if (fc >= fd) {
-            b = d, d = c, fd = fc, c = b - g * (b - a), fc = f(c);
+            b = d, d = c, fd = fc, c = b - g * (b - a), fc = f(at(c));
         } else {
-            a = c, c = d, fc = fd, d = a + g * (b - a), fd = f(d);
+            a = c, c = d, fc = fd, d = a + g * (b - a), fd = f(at(d));
         }
         top = std::max({top, fc, fd});
     }
@@ -135,6 +135,26 @@ double LargestOver(F&& f, double lo, double hi) {
 double CalcEcm(double dFck) { return 22000.0 * std::pow((dFck + 8.0) / 10.0, 0.3); }
 
 double LongTermModularRatio(double dN0, double dPsiL, double dPhiT) { return dN0 * (1.0 + dPsiL * dPhiT); }
+
+double LightweightModulusFactor(double dDensity) {
+    return dDensity > 0.0 && dDensity < 2200.0 ? (dDensity / 2200.0) * (dDensity / 2200.0) : 1.0;
+}
+
+TModulusRange SlabModulusRange(const CMaterialConcrete* pConcrete) {
+    constexpr double kLimestoneToBasalt[2] = {0.7, 1.2};  // EN 1992-1-1 3.1.3(2): sandstone -30 %, basalt +20 %
+    constexpr double kHighestClassFck = 60.0;              // EN 1994-2 3.1(2): C60/75
+    if (!pConcrete) return {0.0, kLimestoneToBasalt[1] * CalcEcm(kHighestClassFck)};
+    if (pConcrete->dEc > 0.0 && std::isfinite(pConcrete->dEc)) return {pConcrete->dEc, pConcrete->dEc};
+    const double ecm = CalcEcm(pConcrete->Strength) * LightweightModulusFactor(pConcrete->dDensity);
+    return {kLimestoneToBasalt[0] * ecm, kLimestoneToBasalt[1] * ecm};
+}
+
+TModulusRange SlabModularRatioRange(const CMaterialConcrete* pConcrete, double dEa) {
+    const TModulusRange e = SlabModulusRange(pConcrete);
+    const double hi = e.lo > 0.0 ? LongTermModularRatio(dEa / e.lo, PSI_L_LARGEST, PHI_T_LARGEST)
+                                 : std::numeric_limits<double>::infinity();
+    return {dEa / e.hi, hi};
+}
 
 zem::core::IZemCodeCalc* CZemCodeEN1994_2_2005::CreateZemCodeCalc(enZem kind, enMemb member) const {
     return kind == ZEM_COMPOSITE && member == MEMB_BEAM ? new CZemCodeCalcEN1994_2_2005(this) : nullptr;
@@ -183,15 +203,12 @@ bool CPerformStressStlEN1993::Calc(CZemResult& result) {
     if (!finite) return Refuse("FORCES OR LOCKED-IN STRESSES NOT FINITE");
     const auto* concrete = m_input.GetData<CMaterialConcrete>();
     const zem::lib::IAlignedShape* slab = section->pConcrete ? section->pConcrete->GetIShape() : nullptr;
-    if (slab && !concrete) {
-        // no concrete given: its stiffness is unknown, the steel alone
-        // carries the load (as where the whole slab is cracked)
-        std::fprintf(stderr, "CPerformStressStlEN1993 :: NO CONCRETE MATERIAL GIVEN, THE SLAB IS NEGLECTED\n");
-        slab = nullptr;
-    }
     const auto positive = [](double v) { return v > 0.0 && std::isfinite(v); };
-    if (slab && !(positive(concrete->Strength) && positive(Ea) && positive(slab->GetWidth()) && positive(slab->GetHeight())))
-        return Refuse("A SLAB WITHOUT ITS SIZE, A CONCRETE STRENGTH OR THE STEEL'S MODULUS");
+    if (slab && !(positive(Ea) && positive(slab->GetWidth()) && positive(slab->GetHeight())))
+        return Refuse("A SLAB WITHOUT ITS SIZE OR THE STEEL'S MODULUS");
+    if (slab && concrete && !positive(concrete->Strength)) return Refuse("A SLAB'S CONCRETE WITHOUT ITS STRENGTH");
+    if (slab && !concrete && !m_bRatioGiven)
+        std::fprintf(stderr, "CPerformStressStlEN1993 :: NO CONCRETE MATERIAL GIVEN, EVERY CONCRETE THE SLAB MAY BE IS TAKEN\n");
     if (m_bRatioGiven && !positive(m_dModularRatio)) return Refuse("A MODULAR RATIO THAT IS NOT POSITIVE");
     if (!dynamic_cast<const CNationalPluginStlEN1993*>(m_pAnnex)) SayRecommendedOnce();
     const double gammaM0 = GetEN1993AnnexParams(m_pAnnex).dGammaM0;
@@ -276,18 +293,22 @@ bool CPerformStressStlEN1993::Calc(CZemResult& result) {
     } else if (m_bRatioGiven) {
         sigma = steelStress(m_dModularRatio);
     } else {
-        // EN 1994-2 5.4.2.2: n0 = Ea / Ec, the concrete's modulus as given,
-        // else Ecm; nL = n0 (1 + ψL φt) of permanent loads. The input does not
-        // tell lasting loads from short ones (nor a load partly crept): each
-        // steel stress takes the largest over n0 to nL. A softer slab leaves
-        // more to the steel under bending alone, but under an axial force
-        // with the moment the stiffer slab may load the steel more (girder
-        // 2000 x 500 x 18 x 25, slab 3000 x 300 C40, N -10 251 kN, M
-        // 5164 kN m: 95.98 MPa with nL = 19.08, 112.28 with n0 = 5.96), and
-        // the stress may peak between them.
-        const double ecm = positive(concrete->dEc) ? concrete->dEc : CalcEcm(concrete->Strength);
-        const double n0 = Ea / ecm, nL = LongTermModularRatio(n0, PSI_L_PERMANENT, PHI_T_DEFAULT);
-        sigma = LargestOver(steelStress, n0, nL);
+        // EN 1994-2 5.4.2.2: n0 = Ea / Ec, nL = n0 (1 + ψL φt). The input does
+        // not tell lasting loads from short ones (nor a load partly crept):
+        // each steel stress takes the largest over the range. A softer slab
+        // leaves more to the steel under bending alone, but under an axial
+        // force with the moment the stiffer slab may load the steel more
+        // (girder 2000 x 500 x 18 x 25, slab 3000 x 300 C40, N -10 251 kN, M
+        // 5164 kN m: 95.98 MPa with n = 19.08, 112.28 with n0 = 5.96), and
+        // the stress may peak between them. Without its concrete the slab
+        // may be as soft as none: the range reaches the steel alone, and
+        // neither that nor the stiffest slab is the safe side of every
+        // stress (a compression below the section's centroid).
+        const TModulusRange n = SlabModularRatioRange(concrete, Ea);
+        if (std::isfinite(n.hi))
+            sigma = LargestOver(steelStress, [&](double t) { return n.lo * std::pow(n.hi / n.lo, t); });
+        else  // the slab's stiffness Ea/n from the stiffest to none, evenly
+            sigma = LargestOver(steelStress, [&](double t) { return t < 1.0 ? n.lo / (1.0 - t) : n.hi; });
     }
     const double tau = ShearStressInTheWeb(*pI, std::fabs(force->Fz));
     result.SetValues(kItemNormalStress, {sigma, fy / gammaM0});

@@ -6,6 +6,10 @@
 #include "core/perform_item.h"
 #include "core/zem_code.h"
 
+namespace zem::def {
+struct CMaterialConcrete;
+}
+
 namespace zem_eu {
 
 constexpr zem::def::enZemCode kEN1994_2_2005 = static_cast<zem::def::enZemCode>(0x08A00000u);
@@ -45,16 +49,16 @@ public:
 //              the maxima need not meet at one point), fy/γM0
 // The section: the steel I of CSteelCompositeSection with its concrete slab
 // resting on the top flange. The input does not tell lasting loads from
-// short ones: the steel stress is the largest over the modular ratios from
-// n0 = Ea/Ecm (short-term) to that of permanent loads, nL = n0(1 + ψL·φt)
-// (EN 1994-1-1 5.4.2.2(2), which EN 1994-2 5.4.2.2 takes over), Ecm the
-// concrete's modulus where the input gives one (CMaterialConcrete::dEc),
-// else EN 1992-1-1 Table 3.1's; ψL 1.1, φt 2.0. Neither end is the safe
-// side for every steel stress: a softer slab leaves more of a moment to
-// the steel, but under an axial force with the moment a stiffer one may
-// load it more, and a stress may peak between them (a grid over the range,
-// its best point refined). A caller who knows the load's duration gives its
-// own ratio (SetModularRatio). The slab counts where it is in compression: the
+// short ones, nor the kind of lasting load, nor the creep coefficient: the
+// steel stress is the largest over the modular ratios from n0 = Ea/Ec
+// (short-term) to nL = n0(1 + ψL·φt) (EN 1994-1-1 5.4.2.2(2), which EN
+// 1994-2 5.4.2.2 takes over) with the largest ψL (1.5) and φt (4.0) a deck
+// may have (SlabModularRatioRange). Neither end is the safe side for every
+// steel stress: a softer slab leaves more of a moment to the steel, but
+// under an axial force with the moment a stiffer one may load it more, and
+// a stress may peak between them (a grid over the range, its best point
+// refined). A caller who knows the load's duration gives its own ratio
+// (SetModularRatio). The slab counts where it is in compression: the
 // concrete in tension is neglected (cracked section, EN 1994-2 5.4.2.3; no
 // reinforcement given), so the slab counts down to the neutral axis when
 // that lies in it, whole when it lies below, not at all when the slab's top
@@ -69,8 +73,9 @@ public:
 // null: the recommended values, said once). Calc refuses (false, the reason
 // on standard error) a missing section, force or steel, a steel section
 // that is no I, forces or locked-in stresses that are not finite, and a
-// slab without its size, a concrete strength or the steel's modulus; with
-// no concrete material at all the slab is neglected, and said so.
+// slab without its size or the steel's modulus, or whose concrete has no
+// strength; a slab without its concrete takes every concrete it may be
+// (SlabModulusRange), and says so.
 class CPerformStressStlEN1993 : public zem::core::IPerformItem {
 public:
     CPerformStressStlEN1993(const zem::core::INationalPluginStl* pAnnex, zem::item::enZemResultItem item,
@@ -90,15 +95,38 @@ private:
     bool m_bRatioGiven = false;
 };
 
-// EN 1994-1-1 5.4.2.2(2): ψL of permanent loads, 1.1; the creep coefficient
-// φt = φ(t, t0) the steel stresses take where the input gives none: 2.0
-// (unverified default; EN 1992-1-1 Annex B gives about 1.5 to 2.5 for
-// loading at 28 days in outdoor and indoor air, and more for earlier
-// loading).
-constexpr double PSI_L_PERMANENT = 1.1;
-constexpr double PHI_T_DEFAULT = 2.0;
+// EN 1994-1-1 5.4.2.2(2): ψL 1.1 for permanent loads, 0.55 for shrinkage,
+// 1.5 for prestressing by imposed deformations. The input does not say
+// which kind of load it gives: the largest.
+constexpr double PSI_L_LARGEST = 1.5;
+// The creep coefficient φt = φ(∞, t0), which no input gives: the top of
+// the range a deck slab has (unverified bound). EN 1992-1-1 Annex B
+// (B.1)-(B.8), outdoors (RH 80 %): C20/25, h0 200 mm, loaded at 1 day 3.87,
+// at 28 days 2.08; C60/75 at 28 days 1.06.
+constexpr double PHI_T_LARGEST = 4.0;
 // nL = n0(1 + ψL·φt).
 double LongTermModularRatio(double dN0, double dPsiL, double dPhiT);
+
+// The short-term modulus a slab's concrete may have, [lo, hi] in MPa; lo 0:
+// a slab as soft as none (the steel alone is its limit).
+struct TModulusRange {
+    double lo, hi;
+};
+// The concrete's modulus as given (CMaterialConcrete::dEc); else Ecm of EN
+// 1992-1-1 Table 3.1, which holds for quartzite aggregates: limestone's is
+// 10 % lower, sandstone's 30 %, basalt's 20 % higher (3.1.3(2)), and the
+// aggregate is not given: 0.7 to 1.2 Ecm; a lightweight concrete (a density
+// given) times ηE (11.3.2(1)). No concrete given: up to basalt's C60/75,
+// the highest class EN 1994-2 3.1(2) covers, and down to none (lightweight
+// concrete of any density class, EN 1992-1-1 Table 11.1).
+TModulusRange SlabModulusRange(const zem::def::CMaterialConcrete* pConcrete);
+// The modular ratios Ea/E over that range, from n0 of its stiffest to nL
+// (ψL 1.5, φt 4.0) of its softest; hi infinite where the slab may be as soft
+// as none.
+TModulusRange SlabModularRatioRange(const zem::def::CMaterialConcrete* pConcrete, double dEa);
+
+// EN 1992-1-1 11.3.2(1): ηE = (ρ/2200)², 1 for normal-weight concrete.
+double LightweightModulusFactor(double dDensity);
 
 // EN 1992-1-1 Table 3.1: Ecm = 22·((fck + 8)/10)^0.3 GPa, in MPa.
 double CalcEcm(double dFck);
