@@ -145,7 +145,10 @@ TColumnDemand GetColumnDemand(const CZemInput& input) {
     return d;
 }
 
-int LeastColumnBars(bool spiral) { return spiral ? 6 : 4; }
+int LeastColumnBars(const CZemInput& input) {
+    const auto* hoop = input.GetData<CShearHoopType>();
+    return hoop && hoop->nType == 1 ? 4 : 6;
+}
 
 bool CheckColumnPM(enZemCode code, const CZemInput& input, double rhoMin, double rhoMax, CZemResult& result,
                    std::string* why, const TColumnDemand* demand) {
@@ -162,11 +165,9 @@ bool CheckColumnPM(enZemCode code, const CZemInput& input, double rhoMin, double
     result.SetValues(it::MOMENT_COLUMN, {std::hypot(d.dMuy, d.dMuz), cap.GetMn()});
     result.SetValues(it::PNMAX_COLUMN, {pm->GetPhiPnMax()});
     result.SetValues(it::RHO_COLUMN, {s.GetSteelArea() / s.GetGrossArea(), rhoMin, rhoMax});
-    const auto* hoop = input.GetData<CShearHoopType>();
     const int bars = static_cast<int>(std::count_if(s.aBar.begin(), s.aBar.end(),
                                                     [](const TPMBar& b) { return b.dArea > 0.0; }));
-    result.SetValues(it::BARS_COLUMN, {static_cast<double>(LeastColumnBars(hoop && hoop->nType == 2)),
-                                       static_cast<double>(bars)});
+    result.SetValues(it::BARS_COLUMN, {static_cast<double>(LeastColumnBars(input)), static_cast<double>(bars)});
     return true;
 }
 

@@ -44,10 +44,13 @@ TColumnDemand GetColumnDemand(const zem::def::CZemInput& input);
 // Least number of longitudinal bars of a column (ACI 318-19 and 318-14
 // 10.7.3.1, 318-11 and 318-08 10.9.2; KDS 14 20 20 the same numbers, its
 // wording unverified): (b) 4 within rectangular or circular ties, (c) 6
-// enclosed by spirals (a column whose CShearHoopType says spiral; without
-// the record, ties, as φ reads it); (a) 3 within triangular ties is a tie
-// the input cannot describe, so 4 stands for every tie.
-int LeastColumnBars(bool spiral);
+// enclosed by spirals; (a) 3 within triangular ties is a tie the input
+// cannot describe, so 4 stands for every tie. The count of ties is taken
+// only where CShearHoopType declares ties (nType 1): without the record, or
+// with its type left at 0, the column may be spiral, and 6 is the larger
+// least count (φ and P_n,max read the same silence as ties, the smaller
+// strength: each decision its own safe side).
+int LeastColumnBars(const zem::def::CZemInput& input);
 
 // Axial-moment check into `result` (def/result_items.h: axial, moment
 // and ratio items of the column, Pn,max, the count of bars against

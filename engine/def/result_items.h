@@ -110,8 +110,8 @@ constexpr enZemResultItem MOMENT_COLUMN = static_cast<enZemResultItem>(0x0407304
 constexpr enZemResultItem PNMAX_COLUMN = static_cast<enZemResultItem>(0x5E272040);     // {φPn,max}
 constexpr enZemResultItem RHO_COLUMN = static_cast<enZemResultItem>(0x391F0040);       // {ρ, ρmin, ρmax}
 // Longitudinal bars of the column against the least number (ACI 318-19
-// 10.7.3.1: 4 in ties, 6 in a spiral): {least, provided}, passing while
-// least/provided ≤ 1.
+// 10.7.3.1: 4 in ties, 6 in a spiral or where the hoop is not given):
+// {least, provided}, passing while least/provided ≤ 1.
 constexpr enZemResultItem BARS_COLUMN = static_cast<enZemResultItem>(0x3C1F0040);
 // Slenderness about y and about z (std_us::AxisSlenderness): {k·lu/r, the
 // limit below which it may be neglected, the magnification the moment took

@@ -647,12 +647,14 @@ TEST(BeamLimits, LeastClearSpacingOneRulePerEdition) {
 // A spiral column has at least six bars (ACI 318-19 10.7.3.1): 500 mm
 // round, f'c 28, bars of D25, D29 and D32 at 62.5 mm, Pu 1 000 kN, M 50
 // kN·m: with ties the lightest passing set is 4 D25 (2 026.8 ≥ 0.01·Ag =
-// 1 963.5 mm²), in a spiral 6 D25. A short braced column: lu 2.5 m, k·lu/r
-// = 2500/125 = 20 within 22, slenderness neglected.
+// 1 963.5 mm²), in a spiral 6 D25, and where the hoop is not given (no
+// record, -1, or its type left at 0) 6 D25, as a spiral may be. A short
+// braced column: lu 2.5 m, k·lu/r = 2500/125 = 20 within 22, slenderness
+// neglected.
 TEST(BeamLimits, SpiralColumnDesignTakesSixBars) {
     zem::RegisterDesignCodes();
-    for (const int hoop : {1, 2}) {
-        SCOPED_TRACE(hoop == 2 ? "spiral" : "ties");
+    for (const int hoop : {1, 2, 0, -1}) {
+        SCOPED_TRACE(testing::Message() << "hoop " << hoop);
         CZemInput input;
         auto* shape = new CSectionShape();
         shape->SetShape(zem::link::CSectionBuilder::CreateCircle(250.0, 1));
@@ -660,9 +662,11 @@ TEST(BeamLimits, SpiralColumnDesignTakesSixBars) {
         auto* c = new CMaterialConcrete();
         c->Strength = 28.0;
         input.AddData(c);
-        auto* ht = new CShearHoopType();
-        ht->nType = hoop;
-        input.AddData(ht);
+        if (hoop >= 0) {
+            auto* ht = new CShearHoopType();
+            ht->nType = hoop;
+            input.AddData(ht);
+        }
         auto* f = new CForce1D();
         f->Fx = -1000e3;
         f->My = 50e6;
@@ -688,7 +692,7 @@ TEST(BeamLimits, SpiralColumnDesignTakesSixBars) {
         const CEstimateResultData& e = est->GetResult(it::PM_CHECK).at(0);
         EXPECT_TRUE(e.IsOK());
         const TMainRebarColumn& set = e.GetRebar<CSectionRebarColumn>()->GetRebar().aMain.at(0);
-        EXPECT_EQ(hoop == 2 ? 6 : 4, set.nRow);
+        EXPECT_EQ(hoop == 1 ? 4 : 6, set.nRow);
         EXPECT_DOUBLE_EQ(kD25.area, set.Dia.GetArea());
     }
 }
@@ -697,7 +701,9 @@ TEST(BeamLimits, SpiralColumnDesignTakesSixBars) {
 // (ACI 318-19 10.7.3.1; KDS the same): {least, provided}. 500 mm round,
 // f'c 28, D25 at 62.5 mm, Pu 1 000 kN: 4 bars in ties {4, 4} pass, in a
 // spiral {6, 4} fail; 6 in a spiral pass; a 500 × 500 rectangle with two
-// bars (one row of two) {4, 2} fails.
+// bars (one row of two) {4, 2} fails. Where the hoop is not given (no
+// record, -1, or its type 0) the column may be spiral: 6, so 4 bars fail
+// {6, 4} round or rectangular.
 TEST(BeamLimits, ColumnCheckCountsTheLeastBars) {
     zem::RegisterDesignCodes();
     const struct {
@@ -705,10 +711,10 @@ TEST(BeamLimits, ColumnCheckCountsTheLeastBars) {
         int hoop, nRow, nCol;
         double least, provided;
     } cases[] = {{true, 1, 4, 1, 4.0, 4.0}, {true, 2, 4, 1, 6.0, 4.0}, {true, 2, 6, 1, 6.0, 6.0},
-                 {false, 1, 1, 2, 4.0, 2.0}};
+                 {false, 1, 1, 2, 4.0, 2.0}, {true, 0, 4, 1, 6.0, 4.0},  {false, -1, 2, 2, 6.0, 4.0}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << (k.round ? "round, " : "rectangle, ") << k.nRow * k.nCol << " bars, "
-                                        << (k.hoop == 2 ? "spiral" : "ties"));
+        SCOPED_TRACE(testing::Message() << (k.round ? "round, " : "rectangle, ") << k.nRow * k.nCol << " bars, hoop "
+                                        << k.hoop);
         CZemInput input;
         auto* shape = new CSectionShape();
         shape->SetShape(k.round ? zem::link::CSectionBuilder::CreateCircle(250.0, 1)
@@ -717,9 +723,11 @@ TEST(BeamLimits, ColumnCheckCountsTheLeastBars) {
         auto* c = new CMaterialConcrete();
         c->Strength = 28.0;
         input.AddData(c);
-        auto* ht = new CShearHoopType();
-        ht->nType = k.hoop;
-        input.AddData(ht);
+        if (k.hoop >= 0) {
+            auto* ht = new CShearHoopType();
+            ht->nType = k.hoop;
+            input.AddData(ht);
+        }
         auto* f = new CForce1D();
         f->Fx = -1000e3;
         input.AddData(f);
@@ -731,7 +739,8 @@ TEST(BeamLimits, ColumnCheckCountsTheLeastBars) {
         set.nCol = k.nCol;
         r->Rebar.aMain = {set};
         input.AddData(r);
-        for (const enZemCode code : {kKds, kAciSI}) {
+        for (const unsigned c : {0x00400001u, 0x04200003u, 0x04200002u, 0x04200001u, 0x04200000u, 0x20200000u}) {
+            const auto code = static_cast<enZemCode>(c);  // KDS 2018, ACI 318M-19, -14, -11, -08, Thai 2021
             CZemResult result;
             std::string why;
             ASSERT_TRUE(zem::calcbase::CheckColumnPM(code, input, 0.01, 0.08, result, &why)) << why;

@@ -205,9 +205,9 @@ bool CRcColumnCalcACI318_19::DesignPM(const CZemInput& input, CZemOutput& output
     // Candidates: every bar size with every arrangement, lightest first.
     // The criteria's cover is the distance from the face to the bar centre,
     // as the column reinforcement gives it.
-    // 10.7.3.1: at least four bars in ties, six in a spiral
-    const auto* hoop = input.GetData<zem::def::CShearHoopType>();
-    const int minBars = zem::calcbase::LeastColumnBars(hoop && hoop->nType == 2);
+    // 10.7.3.1: at least four bars in ties, six in a spiral (six where the
+    // hoop is not given)
+    const int minBars = zem::calcbase::LeastColumnBars(input);
     auto count = [round](const TMainRebarColumn& c) { return round ? c.nRow : c.GetNumBars(); };
     std::vector<TMainRebarColumn> cand;
     for (const auto& entry : crit->aMain) {
