@@ -76,6 +76,7 @@ struct CMaterialConcrete : TInput<CMaterialConcrete, 0x3350000E> {
     double Strength = 0.0;  // fck (f'c), in the stress unit of the design code
     double dEc = 0.0;       // 0: from the design code
     double dDensity = 0.0;  // kg/m³; 0: normal-weight concrete
+    double dAggregate = 0.0;  // largest aggregate size d_g (mm); 0: not given
     // Examples 1..10: fck 28, 40, 50, 55, 60, 65, 70, 75, 80, 90 MPa.
     IInput* CreateExample(enExample index) const override;
 };

@@ -158,6 +158,8 @@ double BarClearDistanceMin(double dK1, double dK2, double dDia, double dDg) {
     return std::max(std::max(dK1 * dDia, dDg + dK2), 20.0);
 }
 
+double LargestAggregateNotGiven() { return 32.0; }
+
 double StirrupSpacingMax(double dFactor, double dD, double dCotAlpha) { return dFactor * dD * (1.0 + dCotAlpha); }
 
 double TieSpacingMax(double dFactor, double dDiaMin, double dLeastDimension, double dCap) {

@@ -72,6 +72,13 @@ double CrackBarSpacingMax(double dSigmaS, double dWk);
 // max(k1 φ, dg + k2, 20 mm).
 double BarClearDistanceMin(double dK1, double dK2, double dDia, double dDg);
 
+// The largest aggregate size d_g (mm) 8.2(2) takes where the concrete does
+// not give it: a larger aggregate only raises the least distance, so the
+// largest size of ordinary structural concrete, 32 mm, beyond which EN
+// 1992-1-1 asks for its own provision (4.4.1.2(3) Table 4.2, note: the
+// bond cover c_min,b + 5 mm for a nominal maximum aggregate over 32 mm).
+double LargestAggregateNotGiven();
+
 // 9.2.2(6) (9.6N): maximum longitudinal spacing of shear assemblies,
 // s_l,max = factor · d (1 + cot α).
 double StirrupSpacingMax(double dFactor, double dD, double dCotAlpha);

@@ -192,6 +192,29 @@ TEST(EN1992Rules, SlendernessAndSpacingByHand) {
     EXPECT_DOUBLE_EQ(r::StirrupSpacingMax(0.75, 500.0, 0.0), 375.0);
 }
 
+// 8.2(2) through the calculator: d_g is the concrete's largest aggregate
+// (CMaterialConcrete dAggregate); not given (0), 32 mm, the largest of
+// ordinary concrete (Table 4.2 note), which no smaller aggregate exceeds:
+// a 12.7 mm bar max(12.7, 32 + 5, 20) = 37 mm, where a 20 mm aggregate
+// gives 25 and a 10 mm one 20; a 40 mm bar 40 whatever the aggregate.
+// Recommended k1 1, k2 5, beam and column alike, bars and layers alike.
+TEST(EN1992Calculators, ClearDistanceTakesTheLargestAggregateWhereNotGiven) {
+    RegisterDesignCodes();
+    const struct {
+        double dg, dia, distance;
+    } rows[] = {{0.0, 12.7, 37.0}, {20.0, 12.7, 25.0}, {10.0, 12.7, 20.0}, {0.0, 40.0, 40.0}, {16.0, 40.0, 40.0}};
+    for (const int element : {def::MEMB_BEAM, def::MEMB_COLUMN})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "element " << element << ", d_g " << row.dg << ", bar " << row.dia);
+            def::CZemInput input;
+            AddBeam(input, 0.0, element);
+            input.GetData<def::CMaterialConcrete>()->dAggregate = row.dg;
+            core::CCalculatorHelper helper(EN1992(0), input, nullptr);
+            EXPECT_DOUBLE_EQ(row.distance, helper.GetSmax()->CalcClearDistRebar(row.dia));
+            EXPECT_DOUBLE_EQ(row.distance, helper.GetSmax()->CalcLayerDistRebar(row.dia));
+        }
+}
+
 TEST(EN1992Annex, RowsFollowTheAnnexOrderAndCarrySources) {
     const char* names[] = {"Recommended values", "MYS", "POL", "SGP", "GBR", "IRL", "ITA", "AUT",
                            "BEL",                "CYP", "CZE", "DNK", "NLD", "FIN", "FRA", "DEU",

@@ -39,7 +39,11 @@ CEN1992MemberData::CEN1992MemberData(const zem::def::enZemCode& code, const zem:
         dGammaC = GivenOr(factor->aEntry[1], dGammaC, "gamma_c");
         dGammaS = GivenOr(factor->aEntry[4], dGammaS, "gamma_s");
     }
-    if (const auto* concrete = input.GetData<zem::def::CMaterialConcrete>()) dFck = concrete->Strength;
+    dDg = r::LargestAggregateNotGiven();
+    if (const auto* concrete = input.GetData<zem::def::CMaterialConcrete>()) {
+        dFck = concrete->Strength;
+        if (concrete->dAggregate > 0.0) dDg = concrete->dAggregate;
+    }
     if (const auto* shape = input.GetData<zem::def::CSectionShape>()) {
         if (shape->GetShape() && shape->GetShape()->GetIShape()) {
             const zem::lib::IAlignedShape* outline = shape->GetShape()->GetIShape();

@@ -41,7 +41,9 @@ struct CEN1992MemberData {
     double dVEdZ = 0.0;
     double dDegree = 45.0; // strut angle θ (degrees)
     double dCotTheta = 1.0;  // cot θ within the row's fixed limits
-    double dDg = 20.0;     // largest aggregate size (mm); no input carries it
+    // largest aggregate size d_g (mm): the concrete's (CMaterialConcrete
+    // dAggregate), else LargestAggregateNotGiven
+    double dDg = 0.0;
 
     // Web width of shear along the item's axis.
     double GetBw(const zem::item::enZemResultItem& item) const;
@@ -155,7 +157,8 @@ private:
 //   members, 0.3 mm by Table 7.1N (XC2 to XC4, XD, XS), quasi-permanent
 //   loads) and the steel stress of the cracked elastic section under the
 //   input's moment My; NaN where the table has no value (σs above 360 MPa).
-// - CalcClearDistRebar, CalcLayerDistRebar(φ): 8.2(2) with dg 20 mm.
+// - CalcClearDistRebar, CalcLayerDistRebar(φ): 8.2(2) with the concrete's
+//   d_g; where it is not given, 32 mm (LargestAggregateNotGiven).
 class CSmaxCalculatorRcsEN1992 : public zem::core::ISmaxCalculator {
 public:
     CSmaxCalculatorRcsEN1992(const zem::def::enZemCode& code, const zem::def::CZemInput& input);

@@ -157,6 +157,7 @@ IInput* CTestCaseMaterialConcrete::Generate(const rapidjson::Value* value) {
     const double fck = GetDouble(value, "Strength");
     auto* out = new CMaterialConcrete();
     out->Strength = fck;
+    out->dAggregate = GetDouble(value, "MaxAggregate");  // absent: 0, not given
     return out;
 }
 
