@@ -32,9 +32,18 @@ public:
     // item's axis less the distance from the face in tension to its bars'
     // centroid. Shear along z (0x0607xxxx) and items without an axis use the
     // height, shear along y (0x0605xxxx) the width. The face in tension
-    // follows the item's sign, else the member moment. 0 when the input has
-    // no rectangular section or no reinforcement (core/rc_input_util.cpp).
+    // follows the item's sign, else the member moment; where neither gives
+    // one (My 0, no member force) either face may be in tension, and a beam
+    // takes the smaller d of its faces with bars (the least V_Rd,c, V_Rd,max
+    // and V_Rd,s, EN 1992-1-1 6.2.2(1), 6.2.3). 0 when the input has no
+    // rectangular section or no reinforcement (core/rc_input_util.cpp).
     double GetEffectiveDepth(const zem::def::CZemInput& input, const zem::item::enZemResultItem& item) const;
+    // The longitudinal tension reinforcement A_sl (mm²) of a beam for the
+    // item: the bars of the face in tension, read as GetEffectiveDepth
+    // reads the face; without a sign the smaller area of the faces with
+    // bars (the least ρ_l of EN 1992-1-1 6.2.2(1), which V_Rd,c grows
+    // with). 0 without beam bars.
+    double GetTensionSteel(const zem::def::CZemInput& input, const zem::item::enZemResultItem& item) const;
 };
 
 } }  // namespace zem::core

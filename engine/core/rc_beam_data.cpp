@@ -138,9 +138,9 @@ void TRcBeamData::ReadShearFaces(const CZemInput& input) {
     }
     dDBot = nBot > 0 ? dH - dCcBot : 0.0;
     dDTop = nTop > 0 ? dH - dCcTop : 0.0;
-    bHogging = CTempInputUtil::GetSignByMoment1D(input) == zem::item::ZEM_SIGN_NEGATIVE;
-    const auto* f = input.GetData<CForce1D>();
-    bSignGiven = f && f->My != 0.0;
+    const zem::item::EN_ZEM_SIGN_TYPE sign = CTempInputUtil::GetSignByMoment1D(input);
+    bHogging = sign == zem::item::ZEM_SIGN_NEGATIVE;
+    bSignGiven = sign != zem::item::ZEM_SIGN_NONE;
 }
 
 bool TRcBeamData::FromInput(const CZemInput& input, TRcBeamData& out, std::string* why, enLightweightRule lightweight) {

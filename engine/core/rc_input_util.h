@@ -11,8 +11,11 @@ class CTempInputUtil {
 public:
     // Sense of bending of the input's member force (Force1D My, the moment
     // in the plane of the section height): a negative moment is hogging
-    // (top in tension); zero or positive is sagging (bottom in tension).
-    // Without a member force, sagging.
+    // (top in tension), a positive one sagging (bottom in tension). A
+    // moment of 0, or no member force, gives no sign (ZEM_SIGN_NONE): the
+    // face in tension is not known, and each decision that reads it takes
+    // its least favourable face (CArrdUtil::GetEffectiveDepth,
+    // GetTensionSteel; TRcBeamData::LeastOverShearFaces).
     static zem::item::EN_ZEM_SIGN_TYPE GetSignByMoment1D(const zem::def::CZemInput& input);
 };
 

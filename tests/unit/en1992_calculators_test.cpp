@@ -438,18 +438,36 @@ TEST(EN1992Calculators, CrackSpacingNeverGrowsAsTheWidthShrinks) {
         }
 }
 
+// The face in tension follows the moment: the beam of AddBeam with its top
+// bars (2 D25, 1013.4 mm²) moved to 50 mm from the face (d 550), the bottom
+// 4 D25 (2026.8 mm²) at 62.23 (d 537.77). Sagging reads the bottom bars,
+// hogging the top. With no moment (My 0) either face may be in tension, and
+// each decision takes its own least favourable face: d 537.77 of the bottom,
+// A_sl 1013.4 of the top (V_Rd,c grows with both, 6.2.2(1)).
 TEST(EN1992Calculators, EffectiveDepthAndTensionBarsFollowTheMoment) {
     def::CZemInput input;
     AddBeam(input, 0.0, def::MEMB_BEAM);
+    input.GetData<def::CSectionRebarBeam>()->GetRebar().aTop.at(0).dCc = 50.0;
     const auto z = static_cast<item::enZemResultItem>(0x06072040u);
-    EXPECT_EQ(core::CTempInputUtil::GetSignByMoment1D(input), item::ZEM_SIGN_POSITIVE);
-    EXPECT_NEAR(core::CArrdUtil().GetEffectiveDepth(input, z), 537.77, 1e-9);
-    const auto& rebar = input.GetData<def::CSectionRebarBeam>()->GetRebar();
-    EXPECT_NEAR(rebar.GetAs(item::ZEM_SIGN_POSITIVE), 2026.8, 1e-9);
-    EXPECT_NEAR(rebar.GetAs(item::ZEM_SIGN_NEGATIVE), 1013.4, 1e-9);
-    // A hogging moment puts the top bars in tension.
-    input.GetData<def::CForce1D>()->My = -1.0e6;
-    EXPECT_EQ(core::CTempInputUtil::GetSignByMoment1D(input), item::ZEM_SIGN_NEGATIVE);
+    const core::CArrdUtil util;
+    const struct {
+        double my;
+        item::EN_ZEM_SIGN_TYPE sign;
+        double d, as;
+    } rows[] = {{250.0e6, item::ZEM_SIGN_POSITIVE, 537.77, 2026.8},
+                {-120.0e6, item::ZEM_SIGN_NEGATIVE, 550.0, 1013.4},
+                {0.0, item::ZEM_SIGN_NONE, 537.77, 1013.4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.my);
+        input.GetData<def::CForce1D>()->My = row.my;
+        EXPECT_EQ(core::CTempInputUtil::GetSignByMoment1D(input), row.sign);
+        EXPECT_NEAR(util.GetEffectiveDepth(input, z), row.d, 1e-9);
+        EXPECT_NEAR(util.GetTensionSteel(input, z), row.as, 1e-9);
+    }
+    // A face without bars gives no d and no A_sl: the other face's.
+    input.GetData<def::CSectionRebarBeam>()->GetRebar().aTop.clear();
+    EXPECT_NEAR(util.GetEffectiveDepth(input, z), 537.77, 1e-9);
+    EXPECT_NEAR(util.GetTensionSteel(input, z), 2026.8, 1e-9);
 }
 
 TEST(EN1992Calculators, BeamShearCountsTensionButNotCompression) {

@@ -368,8 +368,7 @@ double CSmaxCalculatorRcsEN1992::GetSmaxColumn(const enZemResultItem&, double, d
 double CSmaxCalculatorRcsEN1992::GetSmaxBeamCrack(const enZemResultItem& item) const {
     const auto* bars = m_input.GetData<zem::def::CSectionRebarBeam>();
     if (!bars) return std::numeric_limits<double>::quiet_NaN();
-    const auto sign = zem::core::CTempInputUtil::GetSignByMoment1D(m_input);
-    const double as = bars->GetRebar().GetAs(sign);
+    const double as = zem::core::CArrdUtil().GetTensionSteel(m_input, item);
     const double d = zem::core::CArrdUtil().GetEffectiveDepth(m_input, item);
     // without the moment the steel stress may be any: no limit
     const auto* force = m_input.GetData<zem::def::CForce1D>();
