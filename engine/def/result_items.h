@@ -62,7 +62,11 @@ constexpr enZemResultItem SLAB_RHO_X_BOT = static_cast<enZemResultItem>(0x391C08
 constexpr enZemResultItem SLAB_RHO_Y_TOP = static_cast<enZemResultItem>(0x391D04C0);
 constexpr enZemResultItem SLAB_RHO_Y_BOT = static_cast<enZemResultItem>(0x391D08C0);
 // The least steel of the layer where it carries a demand: {ρmin, ρ} (ρmin 0
-// without a demand), passing while ρmin/ρ ≤ 1.
+// without a demand), passing while ρmin/ρ ≤ 1. In a direction where neither
+// layer carries a demand, the shrinkage and temperature steel of the
+// direction (KDS 14 20 50 4.6) in each of its layers: {ρmin,g, the ratio of
+// both layers' bars to b·h}; a direction without bars {0.0020, 0} in its
+// bottom layer.
 constexpr enZemResultItem SLAB_RHOMIN_X_TOP = static_cast<enZemResultItem>(0x3D1C04C0);
 constexpr enZemResultItem SLAB_RHOMIN_X_BOT = static_cast<enZemResultItem>(0x3D1C08C0);
 constexpr enZemResultItem SLAB_RHOMIN_Y_TOP = static_cast<enZemResultItem>(0x3D1D04C0);

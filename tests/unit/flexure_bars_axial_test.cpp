@@ -842,4 +842,58 @@ TEST(BeamLimits, SlabLayerLeastSteelAndStrain) {
     }
 }
 
+// The shrinkage and temperature steel of a slab (KDS 14 20 50 4.6) is
+// checked in a direction no moment bends: h 200, fy 400, m_y 5 kN·m/m (the
+// bottom y layer, D13 at 200, carries it), no moment about the x layers, so
+// the x layers together must reach 0.0020·b·h = 0.4 mm²/mm:
+//  D10 at 300 top and bottom: 2·71.33/300/200 = 0.0023777 on b·h: passes;
+//  D10 at 300 bottom only: 71.33/300/200 = 0.0011888: fails (it passed,
+//   with no least steel asked where no demand acts);
+//  no x bars: {0.0020, 0} in the bottom x item: fails.
+TEST(BeamLimits, SlabLeastSteelInADirectionWithoutDemand) {
+    zem::RegisterDesignCodes();
+    const struct {
+        bool top, bottom;
+        double rho;
+        bool fails;
+    } cases[] = {{true, true, 2.0 * 71.33 / 300.0 / 200.0, false},
+                 {false, true, 71.33 / 300.0 / 200.0, true},
+                 {false, false, 0.0, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "top " << k.top << ", bottom " << k.bottom);
+        auto* rebar = new CSectionRebar2D();
+        TMainRebar2D row;
+        row.Main.Dia = Dia({9.53, 71.33}, 400.0);
+        row.dCover = 30.0;
+        row.dSpace = 300.0;
+        if (k.top) rebar->aTopX.assign(1, row);
+        if (k.bottom) rebar->aBotX.assign(1, row);
+        row.Main.Dia = Dia({12.7, 126.7}, 400.0);
+        row.dCover = 45.0;
+        row.dSpace = 200.0;
+        rebar->aBotY.assign(1, row);
+        CZemInput input;
+        auto* shape = new CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(1000.0, 200.0, 0));
+        input.AddData(shape);
+        auto* c = new CMaterialConcrete();
+        c->Strength = 24.0;
+        input.AddData(c);
+        input.AddData(rebar);
+        auto* force = new CForce2D();
+        force->My = 5000.0;
+        input.AddData(force);
+        CZemResult r;
+        ASSERT_TRUE(zem_kr::CRcSlabCalcKDS41_30_00_2018().CheckFlexure(input, r));
+        const auto* v = dynamic_cast<const TResult<double>*>(r.GetData(it::SLAB_RHOMIN_X_BOT));
+        ASSERT_TRUE(v) << "no least-steel item in the x direction";
+        EXPECT_NEAR(0.0020, v->GetResult(0), 1e-12);
+        EXPECT_NEAR(k.rho, v->GetResult(1), 1e-12);
+        EXPECT_EQ(k.fails, it::CZemItemUtil::GetRepVal(*v) > 1.0);
+        if (k.top) EXPECT_NEAR(k.rho, Value(r, it::SLAB_RHOMIN_X_TOP, 1), 1e-12);
+        // the y direction carries its moment: its own least steel on d
+        EXPECT_NEAR(0.0020 * 200.0 / 155.0, Value(r, it::SLAB_RHOMIN_Y_BOT, 0), 1e-12);
+    }
+}
+
 }  // namespace unit_flexure_bars_axial_test

@@ -565,13 +565,20 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckFlexure(const CZemInput& input, CZemResul
     }
     zem::core::CZemPartHelper parts(kSlabCode, input, nullptr);
     const zem::calcbase::TWoodArmerMoments m = zem::calcbase::WoodArmerMoments(s.Force.Mx, s.Force.My, s.Force.Mxy);
+    TLayerCheck checks[4];
+    double moments[4];
+    for (int layer = 0; layer < 4; ++layer) {
+        const std::vector<TMainRebar2D>& list = LayerList(*s.pRebar, layer);
+        moments[layer] = LayerMoment(m, layer);
+        if (!list.empty())
+            checks[layer] =
+                CheckLayer(parts, s.dH, s.dFck, list.front().Main.Dia, list.front().dSpace, list.front().dCover);
+    }
     bool any = false;
     for (int layer = 0; layer < 4; ++layer) {
         const std::vector<TMainRebar2D>& list = LayerList(*s.pRebar, layer);
-        const double mu = LayerMoment(m, layer);
-        const TLayerCheck c = list.empty() ? TLayerCheck()
-                                           : CheckLayer(parts, s.dH, s.dFck, list.front().Main.Dia,
-                                                        list.front().dSpace, list.front().dCover);
+        const double mu = moments[layer];
+        const TLayerCheck& c = checks[layer];
         if (!c.bValid) {
             // a face with a demand and no bars to carry it fails: φMn 0
             if (mu > 0.0) {
@@ -600,6 +607,33 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckFlexure(const CZemInput& input, CZemResul
         result.SetValues(items.rhoMin, {demand ? c.dRhoMin : 0.0, c.dRho});
         result.SetValues(items.strain, {demand ? c.dEpsTMin : 0.0, c.dEpsT});
         any = true;
+    }
+    // KDS 14 20 50 4.6: the shrinkage and temperature steel of a slab, in
+    // each direction whether or not a moment acts. Where a layer of the
+    // direction carries a demand its own least steel (ρmin,g·b·h at that
+    // face, above) holds the direction's; where neither does, the bars of
+    // both faces together (ACI 318-19 24.4.3.2: the ratio to the gross
+    // section) against ρmin,g of the lower-strength layer (the larger
+    // ratio), into each layer's least-steel item as {ρmin,g, ρ of both
+    // layers on b·h}. A direction without bars fails at 0.0020, the
+    // largest ratio any fy gives.
+    for (const int top : {SLAB_TOP_X, SLAB_TOP_Y}) {
+        const int bot = top == SLAB_TOP_X ? SLAB_BOT_X : SLAB_BOT_Y;
+        if (moments[top] > 0.0 || moments[bot] > 0.0) continue;
+        double area = 0.0, least = 0.0;
+        for (const int layer : {top, bot}) {
+            if (!checks[layer].bValid) continue;
+            area += checks[layer].dAs;
+            const double fy = LayerList(*s.pRebar, layer).front().Main.Dia.Matl.dFy;
+            least = std::max(least, kds2018slab::RhoMinGross(fy));
+        }
+        if (least <= 0.0) {
+            result.SetValues(kLayerItems[bot].rhoMin, {kds2018slab::RhoMinGross(0.0), 0.0});
+            any = true;
+            continue;
+        }
+        for (const int layer : {top, bot})
+            if (checks[layer].bValid) result.SetValues(kLayerItems[layer].rhoMin, {least, area / s.dH});
     }
     return any;
 }
