@@ -28,7 +28,7 @@ void ValidateEffectiveLengthFactor(double k, const char* name, const char* what)
     if (k != 0.0 && !Within(k, kMinEffectiveLengthFactor, kMaxEffectiveLengthFactor))
         Refuse(what, name, k, "",
                NumberText(kMinEffectiveLengthFactor) + " ... " + NumberText(kMaxEffectiveLengthFactor) +
-                   " (0: not given, taken as 1)");
+                   " (0: not given)");
 }
 
 void ValidateMomentFactor(double value, const MomentFactorRange& range, const char* name, const char* what) {

@@ -1,6 +1,7 @@
 #include "report/alu_report.h"
 
 #include "base/zem_msg_info.h"
+#include "codes/us/alu_member_check.h"
 #include "report/report_file.h"
 
 #include "platform/textconv.h"
@@ -101,8 +102,14 @@ CReportDocument BuildAluminumReport(const ZEMWORD_US_ALUAG& row) {
     CReportTable len({ZemMsg(L"ITEM").str(), ZemMsg(L"SYMBOL").str(), ZemMsg(L"VALUE").str(), ZemMsg(L"UNIT").str()});
     len.AddRow({L"Unbraced length, x axis", L"Lx", CReportCell(in.dLx, 1), L"mm"});
     len.AddRow({L"Unbraced length, y axis", L"Ly", CReportCell(in.dLy, 1), L"mm"});
-    len.AddRow({L"Effective-length factor, x", L"kx", CReportCell(in.dKx, 2), L"-"});
-    len.AddRow({L"Effective-length factor, y", L"ky", CReportCell(in.dKy, 2), L"-"});
+    // k as the check reads it: 0 is not given (3.4.7 bounds no k without
+    // the member's bracing), and member buckling gets no verdict
+    const auto k = [](double given) {
+        const double read = zem::us::alu::EffectiveLengthFactor(given);
+        return std::isnan(read) ? CReportCell(L"not given") : CReportCell(read, 2);
+    };
+    len.AddRow({L"Effective-length factor, x", L"kx", k(in.dKx), L"-"});
+    len.AddRow({L"Effective-length factor, y", L"ky", k(in.dKy), L"-"});
     len.AddRow({L"Laterally unbraced length", L"Lb", CReportCell(in.dLb, 1), L"mm"});
     doc.AddTable(len);
     doc.AddHeading(ZemMsg(L"FORCES").str());

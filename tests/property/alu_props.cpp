@@ -55,7 +55,7 @@ const std::vector<Alloy>& Alloys() {
 struct Member {
     double d = 0, bf = 0, tw = 0, tf = 0;
     int alloy = 0;
-    double lx = 0, ly = 0, lb = 0, kx = 0, ky = 0;  // mm; k 0: read as 1
+    double lx = 0, ly = 0, lb = 0, kx = 0, ky = 0;  // mm; k 0: not given
     double nz = 0, mx = 0, my = 0, vx = 0, vy = 0;  // N, N·mm; Nz > 0 tension
     double cmx = 0, cmy = 0, cb = 0, m = 0;         // 0: read as 1 (m: from the section)
     bool unlisted = false;                          // an alloy-temper Table 3.3-1 lacks (7075-T6)
@@ -203,12 +203,12 @@ States InteractionRegime(const Member& m, const Outcome& o) {
     return s;
 }
 
-// The ratios a length not given leaves without a value: the axial ratio of
-// a member in compression without L_x or L_y, the moment ratio under M_x
+// The ratios a length or k not given leaves without a value: the axial
+// ratio of a member in compression without L_x, L_y, k_x or k_y, the moment ratio under M_x
 // without L_b, and then the interaction (the governing ratio of the checks
 // made leaves them out; the member then has no verdict).
 bool NoVerdict(const Member& m, int ratio) {
-    const bool axial = m.nz < 0 && !(m.lx > 0 && m.ly > 0), moment = m.mx != 0 && !(m.lb > 0);
+    const bool axial = m.nz < 0 && !(m.lx > 0 && m.ly > 0 && m.kx > 0 && m.ky > 0), moment = m.mx != 0 && !(m.lb > 0);
     if (ratio == ZEMUS_UAAG_RES::AXIAL_RATIO) return axial;
     if (ratio == ZEMUS_UAAG_RES::MOMENT_RATIO) return moment;
     if (ratio == ZEMUS_UAAG_RES::INTERACTION) return axial || moment;
@@ -258,7 +258,7 @@ RC_GTEST_PROP(AluminiumMember, NoPassWithoutWhatTheVerdictNeeds, ()) {
     const Member m = *GenMember();
     const Outcome o = Check(m);
     RC_PRE(o.ok);
-    const bool lacking = (m.nz < 0 && !(m.lx > 0 && m.ly > 0)) || (m.mx != 0 && !(m.lb > 0)) || m.vx != 0;
+    const bool lacking = NoVerdict(m, ZEMUS_UAAG_RES::INTERACTION) || m.vx != 0;
     RC_ASSERT(o.res.strNote[1].IsEmpty() == !lacking);
     RC_ASSERT(o.res.Passes() == (!lacking && o.at(ZEMUS_UAAG_RES::GOVERNING) <= 1.0));
 }
@@ -365,6 +365,7 @@ RC_GTEST_PROP(AluminiumMember, RefusalsNameTheField, ()) {
 RC_GTEST_PROP(AluminiumMember, ShorterStrongerOrLargerNeverLowersAStrength, ()) {
     Member m = Accepted();
     m.lx = *Real(1, 12000), m.ly = *Real(1, 12000), m.lb = *Real(1, 12000);
+    if (!(m.kx > 0)) m.kx = m.ky = 1.0;  // a k not given leaves the interaction without a value
     RC_PRE(Check(m).ok);
     const auto at = [&m](double Member::*len, double v, int what) {
         Member n = m;
@@ -555,10 +556,11 @@ RC_GTEST_PROP(AluminiumMember, ReportStatesTheCheck, ()) {
 // given") gives a verdict at least as severe as every plausible value of it,
 // or none: C_mx and C_my of 4.1.1 (0.2 to 1.0, read as 1.0), C_b of 4.9
 // (1.0 up, read as 1.0) and a length of 0 (any length, 0.5 to 20 m: the
-// checks it governs give no verdict). m of 3.4.18 is no silent input: the
-// check takes doubly symmetric I sections only, whose web's m is 0.65
-// (C_o/C_c = -1), the value 0 reads. k of 0 reads as 1.0: see
-// docs/engine/silent-inputs.md.
+// checks it governs give no verdict), and a k of 0 (k of 3.4.7 over a braced
+// member's 0.5 to 1 and a sway member's 1 to 20, the schema's top: member
+// buckling gives no verdict). m of 3.4.18 is no silent input: the check
+// takes doubly symmetric I sections only, whose web's m is 0.65 (C_o/C_c =
+// -1), the value 0 reads.
 zem_props::Verdicts SilentVerdicts(const Member& m) {
     const Outcome o = Check(m);
     if (!o.ok) {
@@ -635,6 +637,16 @@ RC_GTEST_PROP(SilentInputs, AluminiumMember, ()) {
                                     *at[which] = l;
                                 }});
              return zem_props::SilentBreach("a length", SilentVerdicts(none), SilentSamples(none, set));
+         }},
+        {"an effective-length factor",
+         [&] {
+             const bool x = *rc::gen::arbitrary<bool>();
+             Member none = m;
+             (x ? none.kx : none.ky) = 0.0;
+             std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
+             for (double k : {0.5, 0.7, 1.0, 1.2, 2.0, 5.0, 20.0})
+                 set.push_back({"k " + std::to_string(k), [k, x](Member& s) { (x ? s.kx : s.ky) = k; }});
+             return zem_props::SilentBreach("an effective-length factor", SilentVerdicts(none), SilentSamples(none, set));
          }},
     });
 }

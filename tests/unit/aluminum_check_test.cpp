@@ -266,6 +266,41 @@ TEST(AluminumCheck, ALengthLeftAtZeroGivesNoMemberBucklingVerdict) {
     EXPECT_EQ(g.governing, std::max({g.axialRatio, g.momentRatio, g.shearRatio, g.interaction}));
 }
 
+// A k of 0 is not given. 3.4.7 takes k at least 1 unless an analysis
+// justifies less: 1 is the upper end only for a member braced against sway,
+// and one that may sway has none (the member below, Lx = Ly = 4 m, is
+// weaker at k 2 than at 1), while the input does not say which. So member
+// buckling, the axial ratio and the interaction get no verdict, naming k;
+// under tension k governs nothing and the member keeps its verdict.
+TEST(AluminumCheck, AnEffectiveLengthFactorOfZeroGivesNoMemberBucklingVerdict) {
+    AluMemberInput in;
+    in.d = 400; in.bf = 200; in.tw = 8; in.tf = 13;
+    in.matl = {38 * kKsi, 35 * kKsi, 35 * kKsi, 24 * kKsi, 24 * kKsi, 15 * kKsi, 15 * kKsi, 10100 * kKsi, true};
+    in.Nz = -1.0e6, in.Mx = 50e6, in.Lx = in.Ly = in.Lb = 4000;
+    in.kx = 1.0, in.ky = 2.0;
+    const AluMemberResult sway = CheckAluminumMember(in);
+    in.ky = 1.0;
+    const AluMemberResult braced = CheckAluminumMember(in);
+    ASSERT_TRUE(sway.memberBuckling && braced.memberBuckling);
+    EXPECT_LT(sway.phiPn, braced.phiPn);  // k = 1 is no bound of a member that may sway
+    for (const double kx : {0.0, 1.0}) {
+        in.kx = kx, in.ky = 1.0 - kx;  // one of them not given
+        const AluMemberResult r = CheckAluminumMember(in);
+        ASSERT_TRUE(r.completed);
+        EXPECT_FALSE(r.memberBuckling);
+        EXPECT_TRUE(std::isnan(r.axialRatio));
+        EXPECT_TRUE(std::isnan(r.interaction));
+        EXPECT_TRUE(std::isfinite(r.momentRatio));
+        const std::wstring which = kx == 0.0 ? L"kx = 0" : L"ky = 0";
+        EXPECT_EQ(L"member buckling not checked: effective length factor not given: " + which, r.noVerdict);
+        EXPECT_NE(r.note.find(L"effective length factor not given (" + which + L")"), std::wstring::npos) << r.note;
+    }
+    in.Nz = 1.0e6, in.kx = in.ky = 0.0;
+    const AluMemberResult t = CheckAluminumMember(in);
+    EXPECT_TRUE(t.noVerdict.empty());
+    EXPECT_TRUE(std::isfinite(t.interaction));
+}
+
 // Shear along x: the flanges carry it as outstands, flat elements supported
 // on one edge ((200 - 8)/2/13 = 7.385, as every flange check reads them), for
 // whose shear the 2005 Specification gives no strength (3.4.20 and 3.4.21 are

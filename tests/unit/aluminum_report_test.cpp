@@ -115,7 +115,7 @@ TEST(AluminumReport, NoVerdictOnTheMemberWithoutWhatItNeeds) {
     ScopedAppData appData;
     const char* material = R"({"code": "AA", "matl": "6061-T6", "product": "Extrusions"})";
     struct Case {
-        const char *forces, *lengths, *verdict;
+        const char *forces, *lengths, *verdict, *factors = kFactors, *kx = nullptr;  // kx: the input sheet's text, or its number 1
     } cases[] = {
         {R"({"Nz": {"value": -50, "unit": "kN"}, "Mx": {"value": 20, "unit": "kN.m"}, "My": {"value": 0, "unit": "kN.m"}, "Vx": {"value": 0, "unit": "kN"}, "Vy": {"value": 0, "unit": "kN"}})",
          R"({"l_x": {"value": 4, "unit": "m"}, "l_y": {"value": 4, "unit": "m"}, "l_b": {"value": 0, "unit": "m"}})",
@@ -128,12 +128,22 @@ TEST(AluminumReport, NoVerdictOnTheMemberWithoutWhatItNeeds) {
         {R"({"Nz": {"value": -50, "unit": "kN"}, "Mx": {"value": 20, "unit": "kN.m"}, "My": {"value": 0, "unit": "kN.m"}, "Vx": {"value": 0, "unit": "kN"}, "Vy": {"value": 0, "unit": "kN"}})",
          R"({"l_x": {"value": 4, "unit": "m"}, "l_y": {"value": 4, "unit": "m"}, "l_b": {"value": 4, "unit": "m"}})",
          "OK"},
+        // a k of 0 is not given: whether the member is braced is not said,
+        // so no k bounds its buckling (3.4.7), and the input sheet says so
+        {R"({"Nz": {"value": -50, "unit": "kN"}, "Mx": {"value": 20, "unit": "kN.m"}, "My": {"value": 0, "unit": "kN.m"}, "Vx": {"value": 0, "unit": "kN"}, "Vy": {"value": 0, "unit": "kN"}})",
+         R"({"l_x": {"value": 4, "unit": "m"}, "l_y": {"value": 4, "unit": "m"}, "l_b": {"value": 4, "unit": "m"}})",
+         "no verdict on the member: member buckling not checked: effective length factor not given: kx = 0. The "
+         "checks made are all satisfied",
+         R"({"kx": 0, "ky": 1.0})", "not given"},
     };
     for (const Case& c : cases) {
-        char* path = Report_Aluminum_BeamColumn(material, kSection, c.forces, c.lengths, kFactors, kCoefficients);
+        char* path = Report_Aluminum_BeamColumn(material, kSection, c.forces, c.lengths, c.factors, kCoefficients);
         const auto book = ReadWorkbook(path);
         delete[] path;
         EXPECT_EQ(c.verdict, (*FindRow(book["Summary"], "Verdict"))[1]["s"].get<std::string>()) << c.lengths;
+        const auto kx = (*FindRow(book["Input"], "Effective-length factor, x"))[2];
+        if (c.kx) EXPECT_EQ(c.kx, kx.is_object() ? kx["s"].get<std::string>() : kx.dump()) << c.factors;
+        else EXPECT_EQ(1.0, kx.is_number() ? kx.get<double>() : 0.0) << kx.dump();
         EXPECT_LT((*FindRow(book["Summary"], "Governing ratio"))[1].get<double>(), 0.5);
     }
 }

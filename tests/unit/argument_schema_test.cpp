@@ -520,8 +520,7 @@ TEST(ArgumentSchemas, EveryRefusalOpensWithTheExportAndTheArgument) {
          "Report_EC3_BoltConnection: argument 'connection': connection.type: unknown connection type \"End Plate\"; "
          "accepted: \"Fin Plate - Beam to Beam\", \"Fin Plate - Beam to Column\""},
         {"Report_EC3_BeamColumn", 4, R"({"kx": 0.3, "ky": 1.0})",
-         "Report_EC3_BeamColumn: argument 'effective-length factors': factors.kx = 0.3 is outside 0.5 ... 20 (0: not given, "
-         "taken as 1)"},
+         "Report_EC3_BeamColumn: argument 'effective-length factors': factors.kx = 0.3 is outside 0.5 ... 20 (0: not given)"},
         {"Report_Aluminum_BeamColumn", 5, R"({"c_mx": 0.85, "c_my": 0.85, "cb": 1.0, "m": 0.3999999999999999})",
          "Report_Aluminum_BeamColumn: argument 'coefficients': coefficients.m = 0.3999999999999999 is outside 0.65 ... 1.4 "
          "(3.4.18: m = 1.15 + co/(2 cc), -1 <= co/cc < 1/2)"},

@@ -18,6 +18,20 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 double OrOne(double v) { return v > 0.0 ? v : 1.0; }
 
+}  // namespace
+
+double EffectiveLengthFactor(double k) {
+    // 3.4.7: k is taken at least 1 unless an analysis justifies less. A
+    // member braced against sway has k of at most 1 (1 the least favourable
+    // of its range); a member that may sway has k above 1 with no upper end
+    // (the sway chart's reaches 20). A k of 0 is not given, and neither this
+    // check's input nor the export's texts say whether the member is braced:
+    // no k can be taken, so the member buckling it governs gets no verdict.
+    return k > 0.0 ? k : std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace {
+
 double SafeRatio(double demand, double strength) {
     if (demand == 0.0) return 0.0;
     return strength > 0.0 ? std::fabs(demand) / strength : kInf;
@@ -265,21 +279,25 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
     // Compression: member buckling 3.4.7 (with local buckling, 4.7.4),
     // element local buckling 3.4.8/3.4.9 combined by the weighted average of
     // 4.7.2.
-    const double klrx = in.Lx > 0 ? OrOne(in.kx) * in.Lx / s.rx : 0.0;
-    const double klry = in.Ly > 0 ? OrOne(in.ky) * in.Ly / s.ry : 0.0;
+    const double kx = EffectiveLengthFactor(in.kx), ky = EffectiveLengthFactor(in.ky);
+    const double klrx = in.Lx > 0 && kx > 0 ? kx * in.Lx / s.rx : 0.0;
+    const double klry = in.Ly > 0 && ky > 0 ? ky * in.Ly / s.ry : 0.0;
     const double klr = std::max(klrx, klry);
     // A length left at 0 is not given: read as 0 it would be a member held
     // everywhere (kL/r 0), the favourable end of every length. Member
     // buckling (3.4.7) takes the larger kL/r of both axes, so it needs both
-    // lengths; lateral buckling (3.4.11) needs Lb; the interaction needs
-    // what its forces need. A check without its length gives no verdict.
-    r.memberBuckling = in.Lx > 0 && in.Ly > 0;
-    std::wstring missing;  // the lengths the forces need and the input leaves at 0
-    const auto need = [&missing](const wchar_t* name, double length) {
-        if (!(length > 0)) missing += (missing.empty() ? L"" : L", ") + std::wstring(name) + L" = 0";
+    // lengths and both k; lateral buckling (3.4.11) needs Lb; the
+    // interaction needs what its forces need. A check without its length or
+    // its k gives no verdict.
+    r.memberBuckling = in.Lx > 0 && in.Ly > 0 && kx > 0 && ky > 0;
+    std::wstring missing;   // the lengths the forces need and the input leaves at 0
+    std::wstring missingK;  // the effective-length factors likewise
+    const auto need = [](std::wstring& list, const wchar_t* name, double value) {
+        if (!(value > 0)) list += (list.empty() ? L"" : L", ") + std::wstring(name) + L" = 0";
     };
-    if (Pu < 0) need(L"Lx", in.Lx), need(L"Ly", in.Ly);
-    if (Mux != 0) need(L"Lb", in.Lb);
+    if (Pu < 0) need(missing, L"Lx", in.Lx), need(missing, L"Ly", in.Ly);
+    if (Mux != 0) need(missing, L"Lb", in.Lb);
+    if (Pu < 0) need(missingK, L"kx", kx), need(missingK, L"ky", ky);
     r.lambda = klr / kPiAlu * std::sqrt(Fcy / E);
     r.phiCc = ColumnResistanceFactor(r.lambda);
     {
@@ -454,9 +472,9 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
                          L"(the forces ÷ r reach 1.0), Pu/φPn0 + Mux/φMnx + Muy/φMny) ≤ 1.0; "
                          L"where Pu/φPn ≤ 0.15, Pu/φPn + Mux/φMnx + Muy/φMny if less";
         }
-        if (!missing.empty()) r.interaction = kNaN;  // its length not given: no verdict
+        if (!missing.empty() || !missingK.empty()) r.interaction = kNaN;  // its length or k not given: no verdict
         st.ratio = r.interaction;
-        st.checked = missing.empty();
+        st.checked = missing.empty() && missingK.empty();
         r.states.push_back(st);
     }
     // The verdict of the checks made: a ratio a length not given leaves
@@ -470,6 +488,14 @@ AluMemberResult CheckAluminumMember(const AluMemberInput& in) {
         r.note = L"member buckling not checked: no length given (" + missing +
                  L"); the ratios are those of the checks made";
         r.noVerdict = L"member buckling not checked where a length is 0 (not given): " + missing;
+    }
+    if (!missingK.empty()) {
+        r.note += std::wstring(r.note.empty() ? L"" : L"; ") +
+                  L"member buckling not checked: effective length factor not given (" + missingK +
+                  L"): k of a member braced against sway is at most 1, of one that may sway has no upper end (3.4.7), "
+                  L"and the input does not say which; the ratios are those of the checks made";
+        r.noVerdict += std::wstring(r.noVerdict.empty() ? L"" : L"; ") +
+                       L"member buckling not checked: effective length factor not given: " + missingK;
     }
     if (Vux != 0.0) {
         r.note += std::wstring(r.note.empty() ? L"" : L"; ") +

@@ -19,7 +19,7 @@ struct AluMemberInput {
     double d = 0, bf = 0, tw = 0, tf = 0;       // mm
     AluMaterial matl;
     double Lx = 0, Ly = 0, Lb = 0;              // mm; 0: that buckling mode is not checked
-    double kx = 1, ky = 1;                      // effective-length factors (0 reads as 1)
+    double kx = 1, ky = 1;                      // effective-length factors (0: not given, EffectiveLengthFactor)
     double Nz = 0, Mx = 0, My = 0, Vx = 0, Vy = 0;
     double Cmx = 0, Cmy = 0;                    // moment coefficients (0 reads as 1)
     double Cb = 0;                              // LTB coefficient (0 reads as 1)
@@ -93,6 +93,11 @@ constexpr double kPhiV = 0.90;   // shear buckling
 
 AluBucklingConstants BucklingConstants(double Fcy, double Fty, double E, bool artificiallyAged);
 AluSection SectionProperties(double d, double bf, double tw, double tf);
+// 3.4.7: the effective-length factor k the check takes of the input's: k
+// where given, NaN where it is 0 (not given: whether the member is braced
+// against sway is not known, so no k bounds it, and the member buckling it
+// governs gets no verdict).
+double EffectiveLengthFactor(double k);
 // 3.4.7 resistance factor of columns.
 double ColumnResistanceFactor(double lambda);
 
