@@ -4,6 +4,8 @@
 // AISC 360-16 axial-strength item.
 #include "silent_inputs.h"
 
+#include "codes/eu/en1993_member.h"
+#include "codes/eu/en1993_member_buckling.h"
 #include "codes/eu/en1993_member_check.h"
 #include "codes/us/aisc360_16_code.h"
 #include "core/perform_item.h"
@@ -20,7 +22,10 @@
 #include <rapidcheck/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,12 +132,9 @@ void BuildInput(const Member& m, CZemInput& input) {
     }
 }
 
-// The verdicts of the design code's items (recommended values).
-Verdicts Check(const Member& m) {
+// The verdicts of the design code's items.
+Verdicts ItemsOf(const zem_eu::CStlMemberCheckEN1993& c) {
     using namespace zem_eu;
-    CZemInput input;
-    BuildInput(m, input);
-    const CStlMemberCheckEN1993 c = CheckStlMemberEN1993(input, nullptr);
     if (!c.bValid) return Verdicts::Refused(c.strWhy);
     Verdicts v;
     const std::pair<zem::item::enZemResultItem, const char*> items[] = {
@@ -152,6 +154,74 @@ Verdicts Check(const Member& m) {
     }
     return v;
 }
+
+// The verdicts of the design code's items (recommended values).
+Verdicts Check(const Member& m) {
+    CZemInput input;
+    BuildInput(m, input);
+    return ItemsOf(zem_eu::CheckStlMemberEN1993(input, nullptr));
+}
+
+double NominalFy(const Member& m) {
+    return m.grade == "S235" ? 235 : m.grade == "S275" ? 275 : m.grade == "S355" ? 355 : 460;
+}
+
+// The load's height, which no input of the design code or of the EC3
+// report gives: a transverse load may act from the flange face below the
+// shear centre to the one above (across z, from edge to edge along y). At
+// the engine's input a caller that knows its loading gives C1, C2 and z_g;
+// the law samples those of every row of ENV 1993-1-1 Tables F.1.1 and
+// F.1.2 (k = 1) at heights -H, 0, +H. `tee`: about z, a T of the drawn
+// flange over a stem of `stem` b (its major axis z, H = b/2); else the
+// drawn I about y (H = h/2).
+Verdicts LoadHeightCheck(const Member& m, bool tee, double stem,
+                         const std::function<void(zem_eu::CStlMemberInputEN1993&)>& give) {
+    const zem::lib::IZemSectPropMaker* maker = zem::lib::IZemSectPropMaker::m_pInstance;
+    double d[8] = {m.h, m.b, m.tw, m.tf, m.b, m.tf, m.r, 0.0};
+    if (tee) d[0] = std::max(stem * m.b, 2.5 * m.tf), d[4] = d[5] = d[6] = 0.0;
+    const auto kind = tee ? zem::lib::SECT_KIND_T : zem::lib::SECT_KIND_H;
+    const auto making = tee || m.making == 1 ? zem::lib::MAKING_LEFT_BOTTOM : zem::lib::MAKING_CENTROID;
+    const std::unique_ptr<zem::lib::IAlignedShape> shape(maker->MakeShape(kind, d, making));
+    zem_eu::CStlMemberInputEN1993 in;
+    if (!shape || !maker->MakeSectionProperty(kind, d, making, in.prop)) return Verdicts::Refused("no section");
+    in.pShape = shape.get();
+    in.dFy = NominalFy(m);
+    in.dNEd = tee ? 0.0 : m.n, in.dMyEd = tee ? 0.0 : m.my, in.dMzEd = m.mz;
+    in.dLcrY = in.dLcrZ = in.dLb = m.length;
+    give(in);
+    return ItemsOf(zem_eu::CheckStlMemberEN1993(in));
+}
+
+// The EC3 report's check of the drawn member as a rolled I, given its c1
+// and, where `c2` is not negative, the load's C2 and height z_g.
+Verdicts ReportCheck(const Member& m, double c1, double c2, double zg) {
+    zem_eu::CEC3MemberInput in;
+    in.sect = {m.h, m.b, m.tf, m.tw, m.r};
+    in.dFy = NominalFy(m), in.dFu = in.dFy * 1.2;
+    in.dNEd = m.n, in.dMyEd = m.my, in.dMzEd = m.mz, in.dVzEd = m.vz;
+    in.dLcrY = in.dLcrZ = in.dLt = in.dLb = m.length;
+    in.dC1 = c1;
+    if (c2 >= 0.0) in.dC2 = c2, in.dZg = zg;
+    zem_eu::CEC3MemberResult r;
+    try {
+        r = zem_eu::CheckMemberEN1993(in);
+    } catch (const std::invalid_argument& e) {
+        return Verdicts::Refused(e.what());
+    }
+    Verdicts v;
+    const char* names[] = {"axial", "bending y", "bending z", "shear z", "shear y",
+                           "6.2.9", "6.3.1", "6.3.2", "6.3.3"};
+    for (int i = 0; i < zem_eu::EC3_CHECK_COUNT; ++i)
+        v.Set(names[i], r.aNotChecked[i] ? std::nullopt : std::optional<double>(r.aRatio[i]));
+    return v;
+}
+
+// C1 and C2 of the transverse loads a report's c1 may be read off (k = 1):
+// ENV 1993-1-1:1992 Annex F Table F.1.2, and the later tables' values of the
+// simply supported uniform load and mid-span point load (unverified: as
+// NCCI SN003 is cited for them).
+const double kTransverseC1C2[][2] = {{1.132, 0.459}, {1.285, 1.562}, {1.365, 0.553}, {1.565, 1.267},
+                                     {1.046, 0.430}, {1.127, 0.454}, {1.348, 0.630}};
 
 std::vector<Sample> Each(const Member& m, const std::vector<std::pair<std::string, std::function<void(Member&)>>>& set) {
     std::vector<Sample> out;
@@ -231,6 +301,44 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
              for (double psi : {-1.0, -0.75, -0.5, 0.0, 0.5, 1.0})
                  set.push_back({"psi " + std::to_string(psi), [psi](Member& s) { s.withDiagram = true, s.psi = psi; }});
              return SilentBreach("moment diagram", Check(none), Each(none, set));
+         }},
+        // The load's height, never given, on the design code's road: with no
+        // linear diagram, any loading of the tables at any height.
+        {"load height",
+         [&] {
+             const bool tee = *rc::gen::arbitrary<bool>();
+             const double stem = *Real(0.15, 0.4);
+             const double H = tee ? m.b / 2.0 : m.h / 2.0;
+             std::vector<Sample> samples;
+             for (const zem_eu::SMomentFactorRow& row : zem_eu::MomentFactorRowsK1())
+                 for (double z : row.dC2 > 0.0 ? std::vector<double>{-H, 0.0, H} : std::vector<double>{0.0})
+                     samples.push_back({std::string(row.szLoading) + " at z_g " + std::to_string(z),
+                                        LoadHeightCheck(m, tee, stem, [&](zem_eu::CStlMemberInputEN1993& in) {
+                                            in.bFactorsGiven = true;
+                                            (tee ? in.dC1z : in.dC1) = row.dC1;
+                                            (tee ? in.dC2z : in.dC2) = row.dC2;
+                                            (tee ? in.dZgz : in.dZg) = z;
+                                        })});
+             RC_TAG(tee ? "load height across z (T)" : "load height across y (I)");
+             return SilentBreach(tee ? "load height across z" : "load height",
+                                 LoadHeightCheck(m, tee, stem, [](zem_eu::CStlMemberInputEN1993&) {}), samples);
+         }},
+        // The EC3 report's c1 without its load height: every loading whose C1
+        // the c1 may be, to the decimals it is given, at any height.
+        {"load height of the report's c1",
+         [&] {
+             const std::vector<std::pair<double, int>> given = {{1.0, 2},   {1.13, 2},  {1.127, 3}, {1.132, 3}, {1.14, 2},
+                                                     {1.29, 2},  {1.35, 2},  {1.348, 3}, {1.36, 2},  {1.37, 2},
+                                                     {1.56, 2},  {1.563, 3}, {1.05, 2},  {1.88, 2}};
+             const auto [c1, decimals] = *rc::gen::elementOf(given);
+             const double half = 0.5 * std::pow(10.0, -decimals) + 1e-9, H = m.h / 2.0;
+             std::vector<Sample> samples = {{"end moments", ReportCheck(m, c1, 0.0, H)}};
+             for (const auto& row : kTransverseC1C2)
+                 if (std::fabs(row[0] - c1) <= half)
+                     for (double z : {-H, 0.0, H})
+                         samples.push_back({"C2 " + std::to_string(row[1]) + " at z_g " + std::to_string(z),
+                                            ReportCheck(m, c1, row[1], z)});
+             return SilentBreach("load height of c1 " + std::to_string(c1), ReportCheck(m, c1, -1.0, 0.0), samples);
          }},
         // The section's making not given: rolled or welded.
         {"making",

@@ -256,20 +256,26 @@ TEST(EC3MemberReport, ATransverseLoadActsOnItsDestabilisingSide) {
     EXPECT_TRUE(Has(md, "M_cr = 1484.4")) << md;
     EXPECT_TRUE(Has(md, "c1 of end moments: no transverse load")) << md;
     // A c1 within two-decimal rounding of a row of Table F.1.2 may be that
-    // load: the largest C2 of the rows it may round from (python, (F.2), as
-    // above). 1.56 rounds from 1.563 (psi = 1/4) and 1.565 (point load, ends
-    // fixed): C2 1.267; 1.563 to three decimals is the end-moment row.
-    struct Case { const char* c1; const char* mcr; const char* reading; };
+    // load, or a later table's: the largest C2 of the rows it may round from
+    // (python, (F.2), as above, with the catalogue's rounded I_t and I_w:
+    // the report's own plates give M_cr within 1e-4 of it). 1.56 rounds from
+    // 1.563 (psi = 1/4) and 1.565 (point load, ends fixed): C2 1.267; 1.563
+    // to three decimals is the end-moment row.
+    struct Case { const char* c1; double mcr; const char* reading; };
     const Case cases[] = {
-        {"1.13", "M_cr = 1128.3", "a transverse load (C2 = 0.459)"},   // 1677.45 read as end moments
-        {"1.36", "M_cr = 1258.5", "a transverse load (C2 = 0.553)"},   // 2018.88
-        {"1.56", "M_cr = 881.3", "a transverse load (C2 = 1.267)"},    // 2315.77
-        {"1.563", "M_cr = 2320.2", "c1 of end moments: no transverse load"},
+        {"1.13", 1128.357, "a transverse load (C2 = 0.459)"},   // 1677.45 read as end moments
+        {"1.36", 1258.593, "a transverse load (C2 = 0.553)"},   // 2018.88
+        // 1.348 of the later tables' mid-span point load (C2 0.630), rounded
+        {"1.35", 1176.042, "a transverse load (C2 = 0.630)"},   // 2004.03
+        {"1.56", 881.381, "a transverse load (C2 = 1.267)"},    // 2315.77
+        {"1.563", 2320.224, "c1 of end moments: no transverse load"},
     };
     for (const Case& c : cases) {
         t.coefficients = std::string(R"({"c1":)") + c.c1 + R"(,"c_mx":1.0,"c_my":1.0,"c_mlt":1.0})";
         md = ReadText(Take(t.Run()));
-        EXPECT_TRUE(Has(md, c.mcr)) << c.c1 << "\n" << md;
+        const std::size_t at = md.find("M_cr = ");
+        ASSERT_NE(std::string::npos, at) << md;
+        EXPECT_NEAR(c.mcr, std::stod(md.substr(at + 7)), 1e-4 * c.mcr) << c.c1 << "\n" << md;
         EXPECT_TRUE(Has(md, c.reading)) << c.c1 << "\n" << md;
     }
 }

@@ -185,23 +185,41 @@ TEST(EN1993OpenSections, DoubleSectionsInContactAreClassifiedAsTheirOwnParts) {
 //  - T 60 x 400 x 10 x 20 (flange outstands class 3 under M_z), L 6 m, M_z
 //    142 kN·m: I_y 662 857.1, I_t 1 080 000 mm4, W_el,z 533 350 mm3: M_cr
 //    57.6970 kN·m, lambda_LT 1.811523, chi_LT 0.207192, 3.619723.
+// That is a uniform M_z (a linear diagram, psi = 1). Without a linear
+// diagram M_cr takes the row of Tables F.1.1 and F.1.2 (k = 1) of the
+// lowest M_cr, a transverse load on its destabilising side as about y: on
+// the edge farther from the shear centre along y, z_g = 105 mm of the pair
+// (210 mm wide), 200 mm of the T (python, (F.2) over the fourteen rows):
+//  - 2L: the uniform load with fixed ends, C1 1.285, C2 1.562: M_cr
+//    34.1467 kN·m, lambda_LT 0.885073, chi_LT 0.529267, 1.412694;
+//  - T: two point loads, C1 1.046, C2 0.430: M_cr 57.0157 kN·m, lambda_LT
+//    1.822314, chi_LT 0.205246, 3.654036.
 // Neither the pair (not known to be connected, 6.4.4) nor the T (not doubly
 // symmetric, 6.3.3(1)) gets a member-interaction verdict.
 TEST(EN1993OpenSections, LateralTorsionalBucklingAboutAMajorAxisZ) {
-    struct Row { const char* name; zem::lib::enSectShapeKind kind; std::vector<double> dims; double L, mz, mcr, chi, ratio; };
+    struct Row {
+        const char* name; zem::lib::enSectShapeKind kind; std::vector<double> dims; double L, mz;
+        bool linear; double mcr, chi, ratio, c1, c2, zg;
+    };
     const Row rows[] = {
-        {"2L", zem::lib::SECT_KIND_2L, {100.0, 100.0, 10.0, 10.0, 10.0}, 4000.0, 20e6, 69.073301e6, 0.6948751, 1.0760098},
-        {"T", zem::lib::SECT_KIND_T, {60.0, 400.0, 10.0, 20.0}, 6000.0, 142e6, 57.696981e6, 0.2071917, 3.6197233},
+        {"2L", zem::lib::SECT_KIND_2L, {100.0, 100.0, 10.0, 10.0, 10.0}, 4000.0, 20e6, true, 69.073301e6, 0.6948751, 1.0760098, 1.0, 0.0, 0.0},
+        {"T", zem::lib::SECT_KIND_T, {60.0, 400.0, 10.0, 20.0}, 6000.0, 142e6, true, 57.696981e6, 0.2071917, 3.6197233, 1.0, 0.0, 0.0},
+        {"2L", zem::lib::SECT_KIND_2L, {100.0, 100.0, 10.0, 10.0, 10.0}, 4000.0, 20e6, false, 34.146729e6, 0.5292669, 1.4126943, 1.285, 1.562, 105.0},
+        {"T", zem::lib::SECT_KIND_T, {60.0, 400.0, 10.0, 20.0}, 6000.0, 142e6, false, 57.015657e6, 0.2052461, 3.6540364, 1.046, 0.430, 200.0},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const SOpen m(row.kind, row.dims, kRolled, 355.0, 0.0, 0.0, row.mz, row.L, row.L);
+        SCOPED_TRACE(std::string(row.name) + (row.linear ? " uniform M_z" : " no linear diagram"));
+        SOpen m(row.kind, row.dims, kRolled, 355.0, 0.0, 0.0, row.mz, row.L, row.L);
+        m.in.bPsiKnownZ = row.linear;
         const CStlMemberCheckEN1993 c = m.Check();
         EXPECT_EQ(3, c.nClass);
         ASSERT_TRUE(c.bLTBAboutZ);
         EXPECT_NEAR(row.mcr, c.dMcrZ, 1e-6 * row.mcr);
         EXPECT_NEAR(row.chi, c.dChiLTz, 1e-6);
         EXPECT_NEAR(row.ratio, LTBCheckRatio(c), 1e-6 * row.ratio);
+        EXPECT_EQ(row.c1, c.dC1Z);
+        EXPECT_EQ(row.c2, c.dC2Z);
+        EXPECT_NEAR(row.zg, c.dZgZ, 1e-9);
         EXPECT_FALSE(Writes(c, stl_item::MEMBER_INTERACTION));
         // restrained laterally: no LTB, the bending check alone
         const SOpen held(row.kind, row.dims, kRolled, 355.0, 0.0, 0.0, row.mz, row.L, 0.0);

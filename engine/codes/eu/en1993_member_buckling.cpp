@@ -284,26 +284,49 @@ double MonosymmetryZj(const zem::lib::IAlignedShape& shape, bool bTopCompressed)
     return std::fabs(zj) <= 1.0e-9 * (g.dYMax - g.dYMin) ? 0.0 : zj;
 }
 
+namespace {
+// C1 and C2 of transverse loads on a beam with fork supports (k = 1) as the
+// later tables give them, computed afresh where ENV 1993-1-1 Table F.1.2
+// gives 1.132, 0.459 and 1.365, 0.553: the uniform load 1.127, 0.454 and
+// the point load at mid-span 1.348, 0.630. A caller's C1 may be read off
+// either. Unverified: the values as NCCI SN003 is cited for them, its text
+// not reached here; they serve only to read a caller's C1 (a lower M_cr
+// where one is taken), never the rows the check searches.
+constexpr double kTransverseLaterC1C2[2][2] = {{1.127, 0.454}, {1.348, 0.630}};
+}  // namespace
+
 double TransverseLoadFactorC2(double dC1) {
-    // a row of either table to its three decimals is that row's loading
+    // a row of either table of Annex F, or of a later table's transverse
+    // loads, to its three decimals is that row's loading
     const double exact = 0.5e-3;
     for (const SMomentFactorRow& row : MomentFactorRowsK1())
         if (std::fabs(row.dC1 - dC1) <= exact) return row.dC2;
+    for (const auto& row : kTransverseLaterC1C2)
+        if (std::fabs(row[0] - dC1) <= exact) return row[1];
     // any other C1 within two-decimal rounding of a transverse load's (1.13
-    // of 1.132, 1.36 or 1.37 of 1.365) may be that load: the largest C2 of
-    // the rows it may round from, the lowest Mcr; past them, end moments
+    // of 1.132 or 1.127, 1.35 of 1.348, 1.36 or 1.37 of 1.365) may be that
+    // load: the largest C2 of the rows it may round from, the lowest Mcr,
+    // also where an end-moment row rounds to it too (1.56 of psi = 1/4's
+    // 1.563 and of the fixed-end point load's 1.565: a C1 two readings share
+    // takes the worse). Past them, end moments
     const double rounding = 0.5e-2 + 1e-9;
     double c2 = 0.0;
     for (const SMomentFactorRow& row : MomentFactorRowsK1())
         if (std::fabs(row.dC1 - dC1) <= rounding) c2 = std::max(c2, row.dC2);
+    for (const auto& row : kTransverseLaterC1C2)
+        if (std::fabs(row[0] - dC1) <= rounding) c2 = std::max(c2, row[1]);
     return c2;
 }
 
-double DestabilisingLoadHeight(const zem::lib::IAlignedShape& shape) {
+double DestabilisingLoadHeight(const zem::lib::IAlignedShape& shape, bool bAcrossZ) {
     CPlateModel model;
     if (!MakePlateModel(shape, model)) return 0.0;
     const CPlateGeom g = CalcPlateGeom(GrossRects(model));
     const SShearCentre sc = ShearCentreOf(shape, g);
+    if (bAcrossZ) {
+        const double xs = sc.bOpen ? sc.xs : g.xc;
+        return std::max(g.dXMax - xs, xs - g.dXMin);
+    }
     const double ys = sc.bOpen ? sc.ys : g.yc;
     return std::max(g.dYMax - ys, ys - g.dYMin);
 }
@@ -591,23 +614,29 @@ void LateralTorsionalBucklingEN1993(const CStlMemberInputEN1993& in, const zem::
     // the same 6.3.2.2 with the axes' roles turned, M_cr of F.1.2 on I_y
     // with z_j across z (zero for a section symmetric about z, whose shear
     // centre lies on it), W_z of its class, Table 6.4's "other
-    // cross-sections" curve d. C1 of the M_z diagrams; the input's
-    // load height z_g belongs to vertical loads: of loads across z it says
-    // nothing, and z_g = 0 is taken. The check about y stays (the safe side
-    // where y is the minor axis: a T's stem compressed under M_y).
+    // cross-sections" curve d. The moment diagram and load height are read
+    // as about y (LTBAbout): C1 of linear M_z diagrams; without one, the row
+    // of Tables F.1.1 and F.1.2 of the lowest M_cr with its transverse load
+    // on its destabilising side, the edge farther from the shear centre
+    // along y (a load the input does not place). The check about y stays
+    // (the safe side where y is the minor axis: a T's stem compressed under
+    // M_y).
     if (!r.bInclinedAxes && r.ltbMethod != enLTBMethod::NotSusceptible && r.dLb > 0.0 && r.dIz > r.dIy &&
         r.dMzEd != 0.0 && r.dIy > 0.0) {
         const zem::lib::SPrincipalAxes ax{r.dIu, r.dIv, r.dThetaU};
         const bool plusV = ax.V(r.dMzEd, r.dMyEd) >= 0.0;
         SLTBAxis a;
         a.dW = r.dWz, a.dIMinor = r.dIy, a.dMEd = std::fabs(r.dMzEd), a.dZj = PrincipalBending(shape, ax, plusV).dZj;
-        a.dC1 = in.dC1z > 0.0 ? in.dC1z : 1.0;
-        a.bFactorsGiven = true;  // C1 of the M_z diagrams, the load at the shear centre (above)
+        a.dC1 = in.dC1z > 0.0 ? in.dC1z : 1.0, a.dC2 = in.dC2z, a.dZg = in.dZgz;
+        a.bPsiKnown = in.bPsiKnownZ, a.dPsiMin = in.dPsiMinZ, a.dPsiMax = in.dPsiMaxZ;
+        a.bFactorsGiven = in.bFactorsGiven;
+        a.dZgLoad = DestabilisingLoadHeight(shape, true);
         a.method = enLTBMethod::General6322, a.curve = enBucklingCurve::d, a.dLambda0 = 0.2;
         LTBAbout(in, r, a);
         r.bLTBAboutZ = true;
         r.dMLTzEd = a.dMEd, r.dMcLTzRd = r.dMczRd, r.dMcrZ = a.dMcr, r.dLambdaLTz = a.dLambda;
         r.dChiLTz = a.dChiMod, r.dMbzRd = a.dMbRd, r.bLTBzExempt = a.bExempt, r.dZjZ = a.dZj;
+        r.dC1Z = a.dC1, r.dC2Z = a.dC2, r.dZgZ = a.dZg;
         r.bLTBApplies = !r.bLTBNotChecked;
     }
 }

@@ -77,10 +77,11 @@ struct SMomentFactorRow {
 // same row.
 const std::vector<SMomentFactorRow>& MomentFactorRowsK1();
 // C2 of the transverse load a caller's C1 may name: a C1 of a row of Tables
-// F.1.1 or F.1.2 (k = 1) to the tables' three decimals is that row's (0 for
-// end moments, Table F.1.1, no transverse load); any other C1 within
-// two-decimal rounding (0.005) of a row of F.1.2 may be that load given
-// rounded and takes the largest C2 of those rows (1.13: 0.459; 1.56, which
+// F.1.1 or F.1.2 (k = 1), or of a later table's transverse load (1.127,
+// 1.348), to the tables' three decimals is that row's (0 for end moments,
+// Table F.1.1, no transverse load); any other C1 within two-decimal rounding
+// (0.005) of a transverse load of either may be that load given rounded and
+// takes the largest C2 of those rows (1.13: 0.459; 1.35: 0.630; 1.56, which
 // 1.563 of psi = 1/4 and 1.565 of the fixed-end point load both round to:
 // 1.267); any other C1, 0.
 double TransverseLoadFactorC2(double dC1);
@@ -95,8 +96,10 @@ double MonosymmetryZj(const zem::lib::IAlignedShape& shape, bool bTopCompressed)
 // place, on its destabilising side: the load on the flange face farther from
 // the shear centre, acting towards it (z_g of (F.2) > 0; for an I or H h/2).
 // Of a section whose shear centre is not found here (closed, round), the
-// extreme fibre's distance from the centroid.
-double DestabilisingLoadHeight(const zem::lib::IAlignedShape& shape);
+// extreme fibre's distance from the centroid. bAcrossZ: of a load across z
+// (bending about z, a section whose major axis is z), measured along y to
+// the farther edge (for a T b/2).
+double DestabilisingLoadHeight(const zem::lib::IAlignedShape& shape, bool bAcrossZ = false);
 // Annex B Table B.3 (linear moment diagram): Cm = 0.6 + 0.4 psi >= 0.4.
 double EquivalentMomentFactorLinear(double dPsi);
 // 6.3.2.3(2) Table 6.6 (linear moment diagram): kc = 1 / (1.33 - 0.33 psi).

@@ -174,6 +174,14 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
             // knows the member by these factors alone)
             const double kc = CorrectionFactorKcFromFactors(c1, cmlt);
             in.dC1z = first ? c1z : std::min(in.dC1z, c1z);
+            if (psiZ <= 1.0) {
+                const SPsiRange z = StretchPsi(mz[0], mz[4], L, in.dLb);
+                in.bPsiKnownZ = first || in.bPsiKnownZ;
+                in.dPsiMinZ = first ? z.dLo : std::min(in.dPsiMinZ, z.dLo);
+                in.dPsiMaxZ = first ? z.dHi : std::max(in.dPsiMaxZ, z.dHi);
+            } else {
+                in.bPsiKnownZ = false;
+            }
             in.dC1 = first ? c1 : std::min(in.dC1, c1);
             in.dKc = first ? kc : std::max(in.dKc, kc);
             in.dCmy = first ? cmy : std::max(in.dCmy, cmy);

@@ -66,7 +66,12 @@ struct CStlMemberInputEN1993 {
     // M_cr with a transverse load where the input does not place it: on the
     // flange face farther from the shear centre, destabilising (z_g > 0).
     bool bFactorsGiven = false;
-    double dC1z = 1.0;                // Mcr about z (a section whose major axis is z): C1 of the Mz diagrams
+    // Mcr about z (a section whose major axis is z), read as about y: C1 of
+    // the Mz diagrams, a transverse load's C2 and height across z (the
+    // caller's with bFactorsGiven), the psi range of linear Mz diagrams
+    double dC1z = 1.0, dC2z = 0.0, dZgz = 0.0;
+    bool bPsiKnownZ = false;
+    double dPsiMinZ = 1.0, dPsiMaxZ = 1.0;
     double dKc = 1.0;                 // Table 6.6 kc (1: f = 1, no modification of chi_LT)
     bool bPsiKnown = false;           // every My diagram linear, end-moment ratios from dPsiMin to dPsiMax (C3 of Table F.1.1)
     double dPsiMin = 1.0, dPsiMax = 1.0;
@@ -158,9 +163,11 @@ struct CStlMemberCheckEN1993 {
     // unrestrained length: lateral-torsional buckling about z as well
     // (bLTBAboutZ), M_cr on I_y, its z_j, lambda_LT, chi_LT (dChiLTz, 1
     // where there is none; (6.61) and (6.62) read it on the M_z term) and
-    // M_b,Rd; the LTB item gives the larger ratio of the two axes
+    // M_b,Rd, with the C1, C2 and load height across z M_cr took; the LTB
+    // item gives the larger ratio of the two axes
     bool bLTBAboutZ = false, bLTBzExempt = false;
     double dMLTzEd = 0, dMcLTzRd = 0, dMcrZ = 0, dZjZ = 0, dLambdaLTz = 0, dChiLTz = 1, dMbzRd = 0;
+    double dC1Z = 0, dC2Z = 0, dZgZ = 0;
     // Checks no clause covers at these forces (lateral-torsional buckling of
     // an angle under a moment off its major principal axis, the member
     // interaction of a section whose principal axes are inclined, under a
