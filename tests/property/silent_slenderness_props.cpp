@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,11 +42,11 @@ struct Column {
     double lu = 0, length = 0, k = 1;
     bool braced = true;
     bool withLu = true, withLength = true, withK = true, withBraced = true, withDiagram = true;
-    // the P-M law's: the code's stress unit in MPa (stresses and forces are
-    // given in it, lengths in mm), the hoop record (0 none, 1 tie, 2
-    // spiral), the design forces, a record of a member outside a seismic
-    // system
-    double unit = 1.0;
+    // the P-M law's: the code's stress unit in MPa and length unit in mm
+    // (stresses, lengths and forces are given in them), the hoop record (0
+    // none, 1 tie, 2 spiral), the design forces, a record of a member
+    // outside a seismic system
+    double unit = 1.0, len = 1.0;
     int hoop = 0;
     bool withForces = true, nonSeismic = false;
 };
@@ -76,24 +77,26 @@ rc::Gen<Column> GenColumn() {
 std::unique_ptr<CZemInput> Input(const Column& c) {
     auto input = std::make_unique<CZemInput>();
     auto* shape = new CSectionShape();
-    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(c.b, c.h, 0));
+    const double l = 1.0 / c.len;  // mm to the code's length unit
+    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(c.b * l, c.h * l, 0));
     input->AddData(shape);
-    const double u = 1.0 / c.unit;  // MPa (N) to the code's stress (force) unit
+    const double u = 1.0 / c.unit;                     // MPa to the code's stress unit
+    const double force = u * l * l, moment = force * l;  // N and N·mm to the code's
     auto* concrete = new CMaterialConcrete();
     concrete->Strength = c.fc * u;
     input->AddData(concrete);
     auto* r = new CSectionRebarColumn();
     TMainRebarColumn set;
-    set.Dia = Bar(25.0, 400.0 * u);
+    set.Dia = Bar(25.0 * l, 400.0 * u);
     set.Dia.Matl.dEs *= u;
-    set.dCc = 60.0;
+    set.dCc = 60.0 * l;
     set.nRow = set.nCol = 3;
     r->Rebar.aMain = {set};
     input->AddData(r);
     if (c.withForces) {
         auto* f = new CForce1D();
-        f->Fx = -c.pu * u;
-        f->My = c.m2 * u;
+        f->Fx = -c.pu * force;
+        f->My = c.m2 * moment;
         input->AddData(f);
     }
     if (c.hoop > 0) {
@@ -106,20 +109,20 @@ std::unique_ptr<CZemInput> Input(const Column& c) {
         // one load case: five stations from M1 to M2, a straight line
         auto* member = new CForce1DMember();
         std::array<TForce6, 5> g{};
-        for (int i = 0; i < 5; ++i) g[i].v[4] = c.m2 * u * (c.r + (1.0 - c.r) * i / 4.0);
+        for (int i = 0; i < 5; ++i) g[i].v[4] = c.m2 * moment * (c.r + (1.0 - c.r) * i / 4.0);
         member->aGroup = {g};
         input->AddData(member);
     }
     if (c.withLu) {
         auto* u = new CUnbracedLength();
         u->aEntry[0].bFlag = u->aEntry[1].bFlag = true;
-        u->aEntry[0].dValue = u->aEntry[1].dValue = c.lu;
+        u->aEntry[0].dValue = u->aEntry[1].dValue = c.lu * l;
         input->AddData(u);
     }
     if (c.withLength) {
-        auto* l = new CMembLength();
-        l->dLength = c.length;
-        input->AddData(l);
+        auto* m = new CMembLength();
+        m->dLength = c.length * l;
+        input->AddData(m);
     }
     if (c.withK) {
         auto* k = new CEffectiveLength();
@@ -228,21 +231,28 @@ RC_GTEST_PROP(SilentInputs, Slenderness, ()) {
 
 // The slender column's axial-moment check (std_us::CheckSlenderColumnPM: the
 // P-M on the moments each axis's slenderness asks) of the ACI-family codes
-// with no column check of their own: ACI 318M-14, -11 and -08, Thai 2021
-// and Taiwan USD 112 (kgf/cm²). A column outside a seismic system; without
-// its design forces no verdict; without its hoop record at least as severe
-// as tied or spiral; without end moments, bracing or a braced column's k
-// at least as severe as any value of theirs (the law above).
+// with no column check of their own, and of ACI 318-19 in psi, whose column
+// check it is: ACI 318M-14, -11 and -08, KDS 41 20 00:2022, Thai 2021,
+// Taiwan USD 112 (kgf/cm², cm), ACI 318-19, -14, -11 and -08 (psi, in). A
+// column outside a seismic system; without its design forces no verdict;
+// without its hoop record at least as severe as tied or spiral; without end
+// moments, bracing or a braced column's k at least as severe as any value
+// of theirs (the law above).
 struct Edition {
     unsigned code;
     const char* name;
-    double unit;  // the stress unit in MPa
+    double unit, len;  // the stress unit in MPa, the length unit in mm
 };
-const Edition kEditions[] = {{0x04200002u, "ACI 318M-14", 1.0},
-                             {0x04200001u, "ACI 318M-11", 1.0},
-                             {0x04200000u, "ACI 318M-08", 1.0},
-                             {0x20200000u, "Thai 2021", 1.0},
-                             {0x1C208200u, "Taiwan USD 112", 0.0980665}};
+const Edition kEditions[] = {{0x04200002u, "ACI 318M-14", 1.0, 1.0},
+                             {0x04200001u, "ACI 318M-11", 1.0, 1.0},
+                             {0x04200000u, "ACI 318M-08", 1.0, 1.0},
+                             {0x00200001u, "KDS 41 20 00:2022", 1.0, 1.0},
+                             {0x20200000u, "Thai 2021", 1.0, 1.0},
+                             {0x1C208200u, "Taiwan USD 112", 0.0980665, 10.0},
+                             {0x04204403u, "ACI 318-19", kPsi, kIn},
+                             {0x04204402u, "ACI 318-14", kPsi, kIn},
+                             {0x04204401u, "ACI 318-11", kPsi, kIn},
+                             {0x04204400u, "ACI 318-08", kPsi, kIn}};
 
 Verdicts SlenderPM(unsigned code, const Column& c) {
     zem::RegisterDesignCodes();
@@ -264,11 +274,11 @@ Verdicts SlenderPM(unsigned code, const Column& c) {
 }
 
 RC_GTEST_PROP(SilentInputs, SlenderColumnPMEditions, ()) {
-    const Edition& e = kEditions[*rc::gen::element(0, 1, 2, 3, 4)];
+    const Edition& e = *rc::gen::elementOf(std::vector<Edition>(std::begin(kEditions), std::end(kEditions)));
     Column c = *GenColumn();
     c.braced = true;  // a sway column without its storey's figures has no verdict
     c.k = std::min(c.k, 1.0);
-    c.unit = e.unit;
+    c.unit = e.unit, c.len = e.len;
     c.nonSeismic = true;
     c.hoop = *rc::gen::inRange(1, 3);
     RC_LOG() << e.name << std::endl;
