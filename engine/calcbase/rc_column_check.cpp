@@ -81,9 +81,11 @@ std::unique_ptr<CPMInteraction> MakeSectionPM(enZemCode code, const CZemInput& i
     // every bar at its own fy, at most the code's limit for axial force and
     // flexure (ACI 318-19 20.2.2.4(a), KDS 14 20 10), as the shear and
     // torsion bars are held to theirs
-    for (TPMBar& b : s.aBar)
-        b.dFy = zem::core::LongitudinalDesignfy(helper, input, s.FyOf(b), it::ITEM_TYPE_AXIAL), b.dEs = s.EsOf(b);
-    s.dFy = zem::core::LongitudinalDesignfy(helper, input, s.dFy, it::ITEM_TYPE_AXIAL);
+    for (TPMBar& b : s.aBar) {
+        if (!zem::core::LongitudinalDesignfy(helper, input, s.FyOf(b), it::ITEM_TYPE_AXIAL, b.dFy, why)) return nullptr;
+        b.dEs = s.EsOf(b);
+    }
+    if (!zem::core::LongitudinalDesignfy(helper, input, s.dFy, it::ITEM_TYPE_AXIAL, s.dFy, why)) return nullptr;
     // Po of Pn,max at the code's own limit where it sets one (ACI 318-19
     // 22.4.2.1)
     s.dFyPnMax = material->GetPnMaxfyLim();

@@ -211,16 +211,24 @@ bool TFlexureSection::FromInput(const CZemInput& input, zem::item::EN_ZEM_SIGN_T
     return true;
 }
 
-double LongitudinalDesignfy(const CZemPartHelper& parts, const CZemInput& input, double fy,
-                            zem::item::EN_ZEM_ITEM_TYPE type) {
+bool LongitudinalDesignfy(const CZemPartHelper& parts, const CZemInput& input, double fy,
+                          zem::item::EN_ZEM_ITEM_TYPE type, double& designFy, std::string* why) {
+    designFy = fy;
     const IPartMaterialStrengthRcs* material = parts.GetMaterialStrength();
-    if (!material) return fy;
-    fy = material->GetDesignfy(fy, type);
+    if (!material) return true;
+    designFy = material->GetDesignfy(fy, type);
     const double special = material->GetSpecialSeismicfyLim();
-    if (!(special > 0.0) || fy <= special) return fy;
+    if (!(special > 0.0) || designFy <= special) return true;
+    if (const char* missing = MissingFrameClass(input)) {
+        if (why)
+            *why = std::string(missing) + ": the limit of fy of a special system's longitudinal bars (" +
+                   zem::lib::NumberText(special) + ") may hold below the bars' " + zem::lib::NumberText(designFy) +
+                   ", and either reading may give the weaker member (a lower fy may raise phi), so no verdict";
+        return false;
+    }
     const IPartEarthquakeResistance* seismic = parts.GetEarthquakeResistance();
-    const bool classMissing = ReadFrameClass(input) == FrameClass::ClassMissing;
-    return (seismic && seismic->IsVeSpecial()) || classMissing ? special : fy;
+    if (seismic && seismic->IsVeSpecial()) designFy = special;
+    return true;
 }
 
 bool TFlexureSection::FromCheckInput(const CZemPartHelper& parts, const CZemInput& input,
@@ -232,7 +240,8 @@ bool TFlexureSection::FromCheckInput(const CZemPartHelper& parts, const CZemInpu
     const IPartMaterialStrengthRcs* material = parts.GetMaterialStrength();
     if (!material) return Fail(why, "the design code has no material part (its limit of fy)");
     for (auto* rows : {&out.aTension, &out.aCompression})
-        for (TRow& r : *rows) r.dFy = LongitudinalDesignfy(parts, input, r.dFy, zem::item::ITEM_TYPE_FLEXURE);
+        for (TRow& r : *rows)
+            if (!LongitudinalDesignfy(parts, input, r.dFy, zem::item::ITEM_TYPE_FLEXURE, r.dFy, why)) return false;
     out.TakeStrainLimitSteel();  // of the limited strengths
     // Pu, compression positive (the files give Fx tension-positive)
     if (const auto* force = input.GetData<CForce1D>()) out.dPu = -force->Fx;

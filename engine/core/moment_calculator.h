@@ -104,18 +104,23 @@ struct TFlexureSection {
 };
 
 // The yield strength a longitudinal bar of the input's member gives in
-// flexure and axial strength under the parts' code: fy at most the code's
-// limit for flexure and axial force (GetDesignfy), and in a member of a
-// special seismic system at most that system's limit too
+// flexure and axial strength under the parts' code, into `designFy`: fy at
+// most the code's limit for flexure and axial force (GetDesignfy), and in a
+// member of a special seismic system at most that system's limit too
 // (GetSpecialSeismicfyLim: ACI 318-19 Table 20.2.2.4(a) 550 MPa, ACI 318-14
-// 420 MPa). A member is of a special system where the earthquake part says
-// so (IsVeSpecial: a special moment frame, a special structural wall), or
-// where it is declared seismic without its frame class (any class may
-// hold: the lower limit). The checks of beams (FromCheckInput), columns and
-// walls (calcbase::MakeSectionPM) read fy through it; the probable strength
-// of capacity design reads the specified fy.
-double LongitudinalDesignfy(const CZemPartHelper& parts, const zem::def::CZemInput& input, double fy,
-                            zem::item::EN_ZEM_ITEM_TYPE type);
+// 420 MPa), a special system where the earthquake part says so
+// (IsVeSpecial: a special moment frame, a special structural wall). False,
+// with the reason, where the input leaves the member's frame class unknown
+// (zem::core::MissingFrameClass: no seismic record, or declared seismic
+// without its class) and fy is above that system's limit: either reading
+// may give the weaker member, the lower fy lowering the bars' force but also
+// εty, which may raise φ (ACI 318-19 21.2.2) and lower the least net tensile
+// strain of 9.3.3.1, so the item gives no verdict. The checks of beams
+// (FromCheckInput), columns and walls (calcbase::MakeSectionPM) read fy
+// through it; the probable strength of capacity design reads the specified
+// fy.
+bool LongitudinalDesignfy(const CZemPartHelper& parts, const zem::def::CZemInput& input, double fy,
+                          zem::item::EN_ZEM_ITEM_TYPE type, double& designFy, std::string* why = nullptr);
 
 // Design-code factors of the stress block.
 struct TFlexureFactors {

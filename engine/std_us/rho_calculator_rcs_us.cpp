@@ -52,14 +52,26 @@ bool CRhoCalculatorRcsUS::IsColumn() const {
     return memb && memb->Element == MEMB_COLUMN;
 }
 
+// Each decision the frame class sets takes, where the input leaves the
+// class unknown (zem::core::MissingFrameClass), the class that is its safe
+// side: the special frame's column limit (18.7.4.1, the lower), the special
+// wall's rules (18.10.2.1, 18.10.4.3, which only add to chapter 11), the
+// shear depth of a wall outside a special system (the shallower).
 bool CRhoCalculatorRcsUS::IsSpecialMomentFrame() const {
     return zem::core::ReadFrameClass(m_input) == zem::core::FrameClass::Special;
 }
 
-bool CRhoCalculatorRcsUS::IsSpecialWall() const {
-    const auto* seismic = m_parts.GetEarthquakeResistance();
+bool CRhoCalculatorRcsUS::MayBeSpecialMomentFrame() const {
+    const zem::core::FrameClass c = zem::core::ReadFrameClass(m_input);
+    return c == zem::core::FrameClass::Special || zem::core::IsUnknown(c);
+}
+
+bool CRhoCalculatorRcsUS::MayBeSpecialWall() const {
     const auto* memb = m_input.GetData<CMembType>();
-    return seismic && seismic->IsVeSpecial() && memb && memb->Element == zem::def::MEMB_WALL;
+    if (!memb || memb->Element != zem::def::MEMB_WALL) return false;
+    if (zem::core::MissingFrameClass(m_input)) return true;
+    const auto* seismic = m_parts.GetEarthquakeResistance();
+    return seismic && seismic->IsVeSpecial();
 }
 
 double CRhoCalculatorRcsUS::MaxLimit(double rho) const {
@@ -76,7 +88,7 @@ double CRhoCalculatorRcsUS::GetRhomin(const it::enZemResultItem&, double dFy, do
 
 double CRhoCalculatorRcsUS::GetRhomax(const it::enZemResultItem&, double dFy, double dEs, double, double, double,
                                       it::EN_ZEM_SIGN_TYPE) const {
-    if (IsColumn()) return MaxLimit(IsSpecialMomentFrame() ? m_rules.dColumnRhoMaxSMF : m_rules.dColumnRhoMax);
+    if (IsColumn()) return MaxLimit(MayBeSpecialMomentFrame() ? m_rules.dColumnRhoMaxSMF : m_rules.dColumnRhoMax);
     const zem::core::IPartEffectiveStrengthFactor* alpha = m_parts.GetEffectiveStrengthFactor();
     const zem::core::IPartEffectiveHeightCompZoneFactor* beta1 = m_parts.GetEffectiveHeightCompZoneFactor();
     const zem::core::IPartEpsilon* epsilon = m_parts.GetEpsilon();
@@ -211,7 +223,7 @@ double CRhoCalculatorRcsUS::GetRhominWall(const it::enZemResultItem& item, doubl
     const double lw = outline ? outline->GetHeight() : 0.0;
     // 18.10.2.1: a special structural wall's least ratios
     double special = 0.0;
-    if (IsSpecialWall()) {
+    if (MayBeSpecialWall()) {
         double lambda = 1.0;
         zem::core::ReadLightweightFactor(m_input, lambda);
         special = SpecialWallRhoMin(dVu, lambda, Fc(), h * lw, m_rules.dSpecialWallShear,
@@ -224,12 +236,13 @@ double CRhoCalculatorRcsUS::GetRhominWall(const it::enZemResultItem& item, doubl
     // ρt that strength requires on h·lw (h·0.8lw under ACI 318-11); fyt of the horizontal bars
     // within the code's limit for shear reinforcement, as the wall design takes it.
     const double fyt = ShearBarFy(wall ? wall->GetRebar().Horizontal.Dia.Matl.dFy : 0.0);
-    const double depth = m_rules.dOrdinaryWallShearDepth > 0.0 && !IsSpecialMomentFrame()
-                             ? m_rules.dOrdinaryWallShearDepth
-                             : m_rules.dWallShearDepth;
+    double depth = m_rules.dWallShearDepth;
+    if (m_rules.dOrdinaryWallShearDepth > 0.0 && !IsSpecialMomentFrame())
+        depth = zem::core::MissingFrameClass(m_input) ? std::min(depth, m_rules.dOrdinaryWallShearDepth)
+                                                      : m_rules.dOrdinaryWallShearDepth;
     const double rhoTReq = WallRhoTRequired(dVu, dPhiVc, m_rules.dPhiShear, fyt, h * lw * depth);
     double rho = std::max(WallRhoMinLongitudinal(dVu, dPhiVc, hwOverLw, rhoT, rhoTReq, small), special);
-    if (IsSpecialWall() && hwOverLw <= 2.0) rho = std::max(rho, rhoT);  // 18.10.4.3
+    if (MayBeSpecialWall() && hwOverLw <= 2.0) rho = std::max(rho, rhoT);  // 18.10.4.3
     return rho;
 }
 

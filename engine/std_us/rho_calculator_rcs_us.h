@@ -93,7 +93,8 @@ public:
                      double dForce, double dFck) const override;
     // (item, fy, Es, -, -, -, sign): beams α·β1·(f'c/fy)·εcu/(εcu + εt,min)
     // with εty = fy/Es; columns 0.08, 0.06 in special moment frames
-    // (bSeismic with SystemType 1); never above the input's dRhoMaxLimit.
+    // (18.7.4.1: bSeismic with SystemType 1) and where the input leaves the
+    // class unknown (the lower); never above the input's dRhoMaxLimit.
     double GetRhomax(const zem::item::enZemResultItem& item, double dFy, double dEs, double dD, double dCover,
                      double dAs, zem::item::EN_ZEM_SIGN_TYPE sign) const override;
     // (axis, fyt, -): Av,min/s with bw the section's height for axis 1 and
@@ -134,10 +135,12 @@ public:
     // calcbase::WallMinimumSteelAspect (the smaller of the whole wall's and
     // the storey's, 0 when neither is given, which takes the largest ratio)
     // and lw the section's height; a special structural wall (the code's
-    // earthquake part, IsVeSpecial, a wall member) also SpecialWallRhoMin
-    // for both and, up to hw/lw 2, ρl at least its ρt (18.10.4.3). The ρt that strength
+    // earthquake part, IsVeSpecial, a wall member), or a wall whose class
+    // the input leaves unknown, also SpecialWallRhoMin for both and, up to
+    // hw/lw 2, ρl at least its ρt (18.10.4.3). The ρt that strength
     // requires by WallRhoTRequired (Acv = h·lw·dWallShearDepth, or
-    // dOrdinaryWallShearDepth outside a special system; fyt of the horizontal bars
+    // dOrdinaryWallShearDepth outside a special system, the shallower of the
+    // two where the class is unknown; fyt of the horizontal bars
     // within the code's shear-bar limit of its material part); not known
     // without bars or section. φVn is not read.
     double GetRhominWall(const zem::item::enZemResultItem& item, double dVu, double dPhiVc, double dPhiVn) const;
@@ -156,8 +159,14 @@ private:
     // shapes.
     bool MemberSection(double& b, double& h) const;
     bool IsColumn() const;
+    // The record declares a special moment frame (zem::core::ReadFrameClass).
     bool IsSpecialMomentFrame() const;
-    bool IsSpecialWall() const;
+    // A special moment frame, or a member whose class the input leaves
+    // unknown (zem::core::MissingFrameClass).
+    bool MayBeSpecialMomentFrame() const;
+    // A wall member of a special system (the earthquake part, IsVeSpecial),
+    // or one whose class the input leaves unknown.
+    bool MayBeSpecialWall() const;
     double MaxLimit(double rho) const;
 
     zem::def::enZemCode m_code;

@@ -18,6 +18,7 @@
 // without its limit break the first; a slab face without bars skipped breaks
 // the last.
 #include "laws.h"
+#include "non_seismic.h"
 
 #include "calcbase/rc_column_check.h"
 #include "codes/kr/kds41_30_00_2018_rc_beam.h"
@@ -142,6 +143,7 @@ TMainRebarBeam Bars(const Beam& m, const Row& r) {
 }
 
 void FillBeam(CZemInput& input, const Beam& m, double mu) {
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam: the limit of fy of its own bars
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(m.b, m.h, 1));
     input.AddData(shape);
@@ -334,6 +336,7 @@ RC_GTEST_PROP(RcFlexureBars, ColumnSetsInAnyOrderAndCappedFy, ()) {
         auto* c = new CMaterialConcrete();
         c->Strength = fc;
         input->AddData(c);
+        zem_test_fixtures::AddNonSeismic(*input);
         TMainRebarColumn corners, middles;
         corners.Dia = Bar(25.4, fyA);
         corners.dCc = middles.dCc = 60.0;

@@ -12,6 +12,7 @@
 // first and the last; a ratio limit that counts compression bars at fy
 // breaks the second.
 #include "laws.h"
+#include "non_seismic.h"
 
 #include "codes/kr/kds41_30_00_2018_rc_beam.h"
 #include "codes/us/aci318_19_rc_beam.h"
@@ -136,6 +137,7 @@ TMainRebarBeam Bars(const Beam& m, const Row& r) {
 
 // The member as the beam checks read it, Mu as given (sagging).
 void FillBeam(CZemInput& input, const Beam& m, double mu) {
+    zem_test_fixtures::AddNonSeismic(input);  // a gravity beam: the limit of fy of its own bars
     auto* shape = new CSectionShape();
     shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(m.b, m.h, 1));
     input.AddData(shape);

@@ -4,6 +4,7 @@
 // design-factor parts: ACI 318M-08, -11, -14, -19, KDS 41 30 00:2018,
 // KDS 41 20 00:2022, Thai 2021 and Taiwan USD 112.
 #include "laws.h"
+#include "non_seismic.h"
 
 #include "calcbase/pm_interaction.h"
 #include "calcbase/rc_column_check.h"
@@ -136,6 +137,7 @@ std::unique_ptr<zem::calcbase::CPMInteraction> Interaction(const Column& c) {
     u.fc *= k, u.fy *= k;
     concrete->Strength = u.fc;
     input.AddData(concrete);
+    zem_test_fixtures::AddNonSeismic(input);  // outside a seismic system: the bars at their own fy
     if (c.spiral) {
         auto* hoop = new zem::def::CShearHoopType();
         hoop->nType = 2;

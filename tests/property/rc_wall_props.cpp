@@ -12,6 +12,7 @@
 #include "codes/kr/kds41_30_00_2018_rc_wall.h"
 #include "codes/us/aci318_19_rc_wall.h"
 #include "codes/us/rcs_rules_aci.h"
+#include "core/calculator_helper.h"
 #include "core/part_rcs_factors.h"
 #include "core/zem_code_factory.h"
 #include "core/zem_part_helper.h"
@@ -21,6 +22,7 @@
 #include "def/zem_result.h"
 #include "link/section_builder.h"
 #include "report/design_codes.h"
+#include "std_us/rho_calculator_rcs_us.h"
 
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
@@ -30,6 +32,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace props_rc_wall {
 
@@ -516,7 +519,10 @@ RC_GTEST_PROP(RcWallDesign, AciPassedWallCarriesItsLoadOnALayeredSection, ()) {
 // record) its in-plane shear is at least as severe as at any height of 2.5
 // to 30 m (alpha_c of the slender wall, 0.17, the least); a special
 // wall whose design chose the displacement method of 18.10.6.2 gets no
-// boundary-element verdict (delta_u is not in the input).
+// boundary-element verdict (delta_u is not in the input); without the
+// seismic record (or declared seismic without its class) each item is at
+// least as severe as with the record of a wall outside every seismic
+// system, of a special, an intermediate or an ordinary system.
 Verdicts KdsWallVerdicts(const def::CZemInput& input) {
     zem::RegisterDesignCodes();
     zem_kr::CRcWallCalcKDS41_30_00_2018 calc;
@@ -530,7 +536,18 @@ Verdicts KdsWallVerdicts(const def::CZemInput& input) {
     const bool sheared = calc.CheckShear(input, shear);
     v.Set("in-plane shear", sheared ? ratio(shear, it::SHEAR_WALL) : std::nullopt);
     v.Set("shear limit", sheared ? ratio(shear, it::SHEAR_MAX_WALL) : std::nullopt);
-    v.Set("boundary elements", calc.CheckBoundaryElement(input, boundary) ? std::optional<double>(0.0) : std::nullopt);
+    // the least ratios: required over provided
+    const auto least = [&](it::enZemResultItem item) -> std::optional<double> {
+        const double need = Item(shear, item, 0), have = Item(shear, item, 1);
+        if (!sheared || std::isnan(need) || std::isnan(have)) return std::nullopt;
+        return have > 0.0 ? need / have : std::numeric_limits<double>::infinity();
+    };
+    v.Set("least vertical ratio", least(it::RHO_WALL_VER));
+    v.Set("least horizontal ratio", least(it::RHO_WALL_HOR));
+    // the boundary elements: the neutral-axis depth over its limit (0 where
+    // none is needed)
+    v.Set("boundary elements", calc.CheckBoundaryElement(input, boundary) ? ratio(boundary, it::BOUNDARY_C_WALL)
+                                                                           : std::nullopt);
     return v;
 }
 
@@ -563,6 +580,29 @@ RC_GTEST_PROP(SilentInputs, ConcreteWallKDS2018, ()) {
              }
              return SilentBreach("wall height", KdsWallVerdicts(*input), samples);
          }},
+        {"seismic record",
+         [&] {
+             auto input = KdsInput(w);
+             input->DeleteData(def::CSeismicProperty::kType);
+             std::vector<Sample> samples;
+             for (const auto& [label, seismic, system] :
+                  {std::tuple{"outside every seismic system", false, 0}, std::tuple{"special", true, 1},
+                   std::tuple{"intermediate", true, 2}, std::tuple{"ordinary", true, 3}}) {
+                 auto at = KdsInput(w);
+                 auto* s = at->GetData<def::CSeismicProperty>();
+                 s->bSeismic = seismic;
+                 s->SystemType = system;
+                 samples.push_back({label, KdsWallVerdicts(*at)});
+             }
+             const auto absent = SilentBreach("seismic record", KdsWallVerdicts(*input), samples);
+             if (absent) return absent;
+             // declared seismic, its class not given
+             auto noClass = KdsInput(w);
+             noClass->GetData<def::CSeismicProperty>()->bSeismic = true;
+             noClass->GetData<def::CSeismicProperty>()->SystemType = 0;
+             samples.erase(samples.begin());
+             return SilentBreach("frame class", KdsWallVerdicts(*noClass), samples);
+         }},
         {"design displacement",
          [&] {
              Wall special = w;
@@ -575,8 +615,56 @@ RC_GTEST_PROP(SilentInputs, ConcreteWallKDS2018, ()) {
              input->DeleteData(def::CSeismicProperty::kType);
              input->AddData(seismic);
              Verdicts v = KdsWallVerdicts(*input);
-             v.items.erase("in-plane shear"), v.items.erase("shear limit");
+             for (const char* other : {"in-plane shear", "shear limit", "least vertical ratio", "least horizontal ratio"})
+                 v.items.erase(other);
              return SilentMustRefuse("design displacement", v);
+         }},
+    });
+}
+
+// The ACI-family ratio calculator (std_us::CRhoCalculatorRcsUS, of ACI
+// 318M-19, KDS 41 30 00:2018 and Thai 2021) on a member whose frame class
+// the input does not give: each limit the class sets (a special wall's
+// least ratios, 18.10.2.1 and 18.10.4.3; the depth of the wall's shear
+// section; a special frame column's largest ratio, 18.7.4.1) is at least as
+// severe as under any class, outside every seismic system included. The
+// least ratios are compared as they stand (the larger the more severe), the
+// column's largest ratio as its inverse.
+RC_GTEST_PROP(SilentInputs, RatioCalculatorACIFamily, ()) {
+    Wall w = *GenWall();
+    w.code = KDS2018;  // the wall's input; read here by each code's calculator
+    const double phiVc = *Real(0.05, 1.0) * 0.75 * std::sqrt(w.fc) / 6.0 * w.h * w.lw;
+    const double vu = *Real(0.0, 3.0) * phiVc;
+    const unsigned code = *OneOf<unsigned>({0x04200003u, 0x00400001u, 0x20200000u});
+    RC_LOG() << std::hex << code << std::dec << " phiVc " << phiVc << " Vu " << vu << std::endl;
+    const auto verdicts = [&](bool record, bool seismic, int system) {
+        zem::RegisterDesignCodes();
+        auto input = KdsInput(w);
+        auto* s = input->GetData<def::CSeismicProperty>();
+        s->bSeismic = seismic;
+        s->SystemType = system;
+        if (!record) input->DeleteData(def::CSeismicProperty::kType);
+        zem::core::CCalculatorHelper helper(static_cast<def::enZemCode>(code), *input, nullptr);
+        const auto* rho = dynamic_cast<const std_us::CRhoCalculatorRcsUS*>(helper.GetRho());
+        RC_ASSERT(rho != nullptr);
+        Verdicts v;
+        v.Set("least vertical ratio", rho->GetRhominWall(it::RHO_WALL_VER, vu, phiVc, 0.0));
+        v.Set("least horizontal ratio", rho->GetRhominWall(it::RHO_WALL_HOR, vu, phiVc, 0.0));
+        input->GetData<def::CMembType>()->Element = def::MEMB_COLUMN;
+        const double rhoMax = rho->GetRhomax(it::RHO_FLEXURE, w.fy, 200000.0, 0, 0, 0, it::ZEM_SIGN_POSITIVE);
+        v.Set("a column's largest ratio", rhoMax > 0.0 ? 1.0 / rhoMax : std::numeric_limits<double>::infinity());
+        return v;
+    };
+    const std::vector<Sample> classes = {{"outside every seismic system", verdicts(true, false, 0)},
+                                         {"special", verdicts(true, true, 1)},
+                                         {"intermediate", verdicts(true, true, 2)},
+                                         {"ordinary", verdicts(true, true, 3)}};
+    AssertSilentInputs({
+        {"seismic record", [&] { return SilentBreach("seismic record", verdicts(false, false, 0), classes); }},
+        {"frame class",
+         [&] {
+             const std::vector<Sample> seismic(classes.begin() + 1, classes.end());
+             return SilentBreach("frame class", verdicts(true, true, 0), seismic);
          }},
     });
 }

@@ -364,8 +364,14 @@ RC_GTEST_PROP(SilentInputs, ConcreteBeamKDS2018, ()) {
     AssertSilentInputs(SharedInputs<Beam>(m, KdsBeam, true, false));
 }
 
+// ACI 318M-19 members also draw bars of 690 MPa (Grade 100, ACI 318-19
+// Table 20.2.2.4(a)), above a special system's limit of 550 MPa, so the
+// seismic record's absence is sampled against that limit too.
+const std::vector<double> kAciFy = {400.0, 500.0, 690.0};
+
 RC_GTEST_PROP(SilentInputs, ConcreteBeamACI318M19, ()) {
     Beam m = *GenBeam();
+    m.fy = *rc::gen::elementOf(kAciFy);
     RequireFlexureVerdict(AciBeam(m));
     std::vector<SilentInput> inputs = SharedInputs<Beam>(m, AciBeam, true, true);
     // The earthquake's share of Vu of a special moment frame's beam: Vg is
@@ -521,7 +527,8 @@ RC_GTEST_PROP(SilentInputs, ConcreteColumnKDS2018, ()) {
 }
 
 RC_GTEST_PROP(SilentInputs, ConcreteColumnACI318M19, ()) {
-    const Column c = *GenColumn();
+    Column c = *GenColumn();
+    c.fy = *rc::gen::elementOf(kAciFy);
     AssertSilentInputs(ColumnInputs(c, AciColumn, true));
 }
 

@@ -21,6 +21,7 @@
 #include "lib/tol/tolerance.h"
 #include "link/section_builder.h"
 #include "report/design_codes.h"
+#include "../property/non_seismic.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,7 @@ void FillBeam(CZemInput& input, double b, double h, double fc, const std::vector
     auto* flex = new CForceFlex();
     flex->dMomentPos = mu;
     input.AddData(flex);
+    zem_test_fixtures::AddNonSeismic(input);
 }
 
 double Value(const CZemResult& r, it::enZemResultItem item, int k) { return r.GetValue(item, k); }
@@ -218,32 +220,58 @@ TEST(BarYieldStrength, FlexureTakesTheEditionsLimitOfFy) {
 // Longitudinal bars of a special seismic system are held to that system's
 // limit of fy in flexure and axial strength (ACI 318-19 Table 20.2.2.4(a)
 // 550 MPa; ACI 318-14 420 MPa): ACI 318-19, 400 × 600, f'c 30, 3 D22 at 60
-// mm of 690 MPa in a special moment frame (or declared seismic without its
-// frame class) reads as the beam of 550 MPa bars, in an intermediate frame
-// as 690; a 500 × 500 column, f'c 30, 12 D25 of 500 MPa in a special frame
+// mm of 690 MPa in a special moment frame reads as the beam of 550 MPa
+// bars, in an intermediate frame as 690. Without the seismic record, or
+// declared seismic without its frame class, either limit may hold and
+// neither reading is always the weaker (a lower fy may raise φ): no verdict,
+// saying why; bars within 550 MPa read alike under every class and keep
+// theirs. A 500 × 500 column, f'c 30, 12 D25 of 500 MPa in a special frame
 // under ACI 318M-14: φPn,max 0.52·(6 219 949.8 + 420·6 080.4) = 4 562.333
-// kN (at 500: 4 815.274).
+// kN (at 500: 4 815.274); without the record no P-M section.
 TEST(BarYieldStrength, SpecialSeismicSystemsTakeTheirLimitOfFy) {
     zem::RegisterDesignCodes();
-    const auto beam = [](double fy, int system, bool seismic) {
+    enum Record { None, Outside, Seismic };
+    // φMn, or -1 where refused (the reason in `why`)
+    const auto beam = [](double fy, Record record, int system, std::string* why = nullptr, double b = 400.0,
+                         TRow bars = {kD22, 3, 60.0, 0.0}) {
         auto input = std::make_unique<CZemInput>();
-        FillBeam(*input, 400.0, 600.0, 30.0, {{kD22, 3, 60.0, fy}}, {}, 100e6);
-        if (seismic) {
+        bars.fy = fy;
+        FillBeam(*input, b, 600.0, 30.0, {bars}, {}, 100e6);
+        input->DeleteData(CSeismicProperty::kType);
+        if (record != None) {
             auto* p = new CSeismicProperty();
-            p->bSeismic = true;
+            p->bSeismic = record == Seismic;
             p->SystemType = system;
             input->AddData(p);
         }
         zem_us::aci318_19::TBeamFlexure f;
-        std::string why;
-        EXPECT_TRUE(zem_us::aci318_19::BeamFlexure(kAciSI, *input, true, f, &why)) << why;
+        std::string reason;
+        if (!zem_us::aci318_19::BeamFlexure(kAciSI, *input, true, f, &reason)) {
+            if (why) *why = reason;
+            return -1.0;
+        }
         return f.dPhiMn;
     };
-    const double at550 = beam(550.0, 0, false), at690 = beam(690.0, 0, false);
+    const double at550 = beam(550.0, Outside, 0), at690 = beam(690.0, Outside, 0);
     ASSERT_GT(at690, at550 * 1.05);
-    EXPECT_DOUBLE_EQ(at550, beam(690.0, 1, true));  // special moment frame
-    EXPECT_DOUBLE_EQ(at550, beam(690.0, 0, true));  // seismic, its class not given
-    EXPECT_DOUBLE_EQ(at690, beam(690.0, 2, true));  // intermediate moment frame
+    EXPECT_DOUBLE_EQ(at550, beam(690.0, Seismic, 1));  // special moment frame
+    EXPECT_DOUBLE_EQ(at690, beam(690.0, Seismic, 2));  // intermediate moment frame
+    EXPECT_DOUBLE_EQ(at550, beam(550.0, None, 0));     // within the limit: alike
+    for (const auto& [record, missing] : {std::pair{None, "no seismic record"},
+                                          std::pair{Seismic, "without its frame class"}}) {
+        std::string why;
+        EXPECT_EQ(-1.0, beam(690.0, record, 0, &why));
+        EXPECT_NE(std::string::npos, why.find(missing)) << why;
+        EXPECT_NE(std::string::npos, why.find("limit of fy")) << why;
+    }
+    // Nor is either limit the safe one: 300 × 600, f'c 30, 4 D25 at 60 (d 540,
+    // β1 0.83571): at 690 MPa a = 182.81, c = 218.75, εt 0.004406, φ 0.72965,
+    // φMn = 0.72965·627.357 = 457.753 kN·m; at 550 a = 145.72, εt 0.006291,
+    // tension-controlled, φMn = 0.9·520.741 = 468.667: here the special
+    // system's limit gives the stronger beam, above the weaker.
+    const TRow heavy{kD25, 4, 60.0, 0.0};
+    EXPECT_NEAR(457.753e6, beam(690.0, Seismic, 2, nullptr, 300.0, heavy), 1e-3 * 457.753e6);
+    EXPECT_NEAR(468.667e6, beam(690.0, Seismic, 1, nullptr, 300.0, heavy), 1e-3 * 468.667e6);
 
     CZemInput column;
     auto* shape = new CSectionShape();
@@ -271,6 +299,10 @@ TEST(BarYieldStrength, SpecialSeismicSystemsTakeTheirLimitOfFy) {
     const auto ordinary = zem::calcbase::MakeColumnPM(aci318m14, column);
     ASSERT_TRUE(ordinary);
     EXPECT_NEAR(0.52 * (6219949.8 + 500.0 * 6080.4), ordinary->GetPhiPnMax(), 1e-6);
+    column.DeleteData(CSeismicProperty::kType);
+    std::string why;
+    EXPECT_FALSE(zem::calcbase::MakeColumnPM(aci318m14, column, &why));
+    EXPECT_NE(std::string::npos, why.find("no seismic record")) << why;
 }
 
 // A 500 × 500 column, 12 D25 at 62.5 mm, as two sets of bars (KDS fck 30):
@@ -295,6 +327,7 @@ TEST(BarYieldStrength, ColumnAxialStrengthEachBarAtItsOwnCappedFy) {
         auto* r = new CSectionRebarColumn();
         r->Rebar.aMain = sets;
         input->AddData(r);
+        zem_test_fixtures::AddNonSeismic(*input);
         return input;
     };
     const auto set = [](int nRow, int nCol, double fy) {
@@ -396,6 +429,7 @@ TEST(BarYieldStrength, ColumnPhiTakesTheLargestYieldStrainInTension) {
         auto* r = new CSectionRebarColumn();
         r->Rebar.aMain = k.sets;
         input.AddData(r);
+        zem_test_fixtures::AddNonSeismic(input);
         std::string why;
         const auto pm = zem::calcbase::MakeColumnPM(kAciSI, input, &why);
         ASSERT_TRUE(pm) << why;

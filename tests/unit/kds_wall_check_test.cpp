@@ -203,6 +203,51 @@ TEST(KdsWallCheck, SpecialWallUnderHighStressNeedsBoundaryElements) {
     EXPECT_EQ(0.0, Value(ordinary, it::BOUNDARY_NEED_WALL, 1));
 }
 
+// A wall whose class the input does not give (no seismic record, or
+// declared seismic without its class) may be a special wall or not. The
+// 250 × 10000 wall under 35 MN (14 MPa of mean compression, above 0.2·24 =
+// 4.8 MPa) needs boundary elements as a special wall (18.10.6.3) and none
+// otherwise; its shear strength is a special wall's (KDS 14 20 80 4.5.4:
+// φVn 6576.20 kN, below) or another's (KDS 14 20 22 4.10: 4648.58 kN), its
+// least ratios a special wall's (18.10.2.1, 18.10.4.3) or another's on the
+// shallower d = 0.8lw. Neither the shear nor the boundary elements get a
+// verdict, and each says what is missing; the axial force and moment keep
+// theirs.
+TEST(KdsWallCheck, AWallOfUnknownClassGetsNoShearOrBoundaryVerdict) {
+    zem::RegisterDesignCodes();
+    zem_kr::CRcWallCalcKDS41_30_00_2018 calc;
+    struct Case {
+        const char* name;
+        bool record;
+        const char* missing;
+    } const cases[] = {{"no seismic record", false, "no seismic record"},
+                       {"seismic without its class", true, "without its frame class"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto input = SpecialWall(true, 1);
+        if (k.record)
+            input->GetData<CSeismicProperty>()->SystemType = 0;
+        else
+            input->DeleteData(CSeismicProperty::kType);
+        CZemResult shear, boundary, pm, known;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(calc.CheckShear(*input, shear));
+        EXPECT_FALSE(calc.CheckBoundaryElement(*input, boundary));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(shear.GetData(it::SHEAR_WALL));
+        EXPECT_FALSE(boundary.GetData(it::BOUNDARY_NEED_WALL));
+        // one line each, naming the check and what is missing
+        for (const char* check : {"wall shear :: ", "wall boundary element :: "}) {
+            const size_t at = said.find(check);
+            ASSERT_NE(std::string::npos, at) << said;
+            EXPECT_NE(std::string::npos, said.substr(at, said.find('\n', at) - at).find(k.missing)) << said;
+        }
+        const bool ran = calc.CheckAxialFlexure(*input, pm);
+        EXPECT_EQ(calc.CheckAxialFlexure(*SpecialWall(false, 1), known), ran);
+        EXPECT_EQ(Value(known, it::PNMAX_COLUMN, 0), Value(pm, it::PNMAX_COLUMN, 0));
+    }
+}
+
 // In-plane shear of the 250 × 10000 wall (hw/lw 0.35, ρt of D10 at 100 on
 // two faces, 0.0057064). A special wall (KDS 14 20 80 4.5.4): αc 0.25,
 // φVc = 0.75·0.25·√24·2.5e6 = 2296396.63 N in compression, φVs =

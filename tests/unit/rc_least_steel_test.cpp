@@ -103,7 +103,8 @@ TEST(ColumnLeastTies, DueAboveHalfPhiVc) {
 
 // A KDS 41 30 00:2018 wall h × lw, fck, D10 or D13 bars of 400 MPa in two
 // curtains at the spacings given, storey 3 m, the whole wall's height hw
-// (0: not given), shear Vu, in a special system where asked.
+// (0: not given), shear Vu, in a special system where asked (else outside
+// every seismic system).
 CZemInput Wall(double h, double lw, double fck, double dia, double ab, double sv, double sh, double hw, double vu,
                bool special) {
     CZemInput input;
@@ -142,6 +143,7 @@ CZemInput Wall(double h, double lw, double fck, double dia, double ab, double sv
         s->SystemType = 1;
         input.AddData(s);
     }
+    zem_test_fixtures::AddNonSeismic(input);
     return input;
 }
 

@@ -7,6 +7,7 @@
 #include "std_us/rho_calculator_rcs_us.h"
 #include "std_us/slenderness_calculator_rcs_us.h"
 #include "std_us/smax_calculator_rcs_us.h"
+#include "../property/non_seismic.h"
 
 #include <gtest/gtest.h>
 
@@ -218,22 +219,30 @@ TEST(RcsUSCalculators, TorsionAndStirrupSteelTakeYieldStrengthsWithinTheirLimits
     }
 }
 
-// Columns: 0.01 to 0.08, 0.06 in special moment frames (bSeismic with
-// SystemType 1), never above the input's limit; beams of special frames
-// by fy under ACI 318M-19 (0.025 to Grade 420, then 0.02).
+// Columns: 0.01 to 0.08, 0.06 in special moment frames (18.7.4.1: bSeismic
+// with SystemType 1) and where the class is not known (no seismic record, or
+// seismic without its class: the lower limit), never above the input's
+// limit; beams of special frames by fy under ACI 318M-19 (0.025 to Grade
+// 420, then 0.02).
 TEST(RcsUSCalculators, ColumnLimitsAndSeismicBeams) {
     zem::RegisterDesignCodes();
     CZemInput input = MakeMember(30.0, MEMB_COLUMN);
-    auto* seis = new CSeismicProperty();
-    seis->SystemType = 1;
-    input.AddData(seis);
     zem::core::CCalculatorHelper helper(Code(0x04200003), input, nullptr);
     auto* rho = helper.GetRho();
     const auto item = zem::item::RHO_FLEXURE;
+    EXPECT_EQ(0.06, rho->GetRhomax(item, 420.0, 200000.0, 0, 0, 0, zem::item::ZEM_SIGN_POSITIVE));
+    auto* seis = new CSeismicProperty();
+    seis->SystemType = 1;
+    input.AddData(seis);
     EXPECT_EQ(0.01, rho->GetRhomin(item, 420.0, 200000.0, 0, 0, 0, 0));
     EXPECT_EQ(0.08, rho->GetRhomax(item, 420.0, 200000.0, 0, 0, 0, zem::item::ZEM_SIGN_POSITIVE));
     seis->bSeismic = true;
     EXPECT_EQ(0.06, rho->GetRhomax(item, 420.0, 200000.0, 0, 0, 0, zem::item::ZEM_SIGN_POSITIVE));
+    seis->SystemType = 0;
+    EXPECT_EQ(0.06, rho->GetRhomax(item, 420.0, 200000.0, 0, 0, 0, zem::item::ZEM_SIGN_POSITIVE));
+    seis->SystemType = 2;
+    EXPECT_EQ(0.08, rho->GetRhomax(item, 420.0, 200000.0, 0, 0, 0, zem::item::ZEM_SIGN_POSITIVE));
+    seis->SystemType = 1;
     auto* ratio = new CRebarRatio();
     ratio->dRhoMaxLimit = 0.04;
     input.AddData(ratio);
@@ -267,6 +276,7 @@ TEST(RcsUSCalculators, WallMinimumRatios) {
     bars.Horizontal = bars.Vertical;
     wall->SetRebar(bars);
     input.AddData(wall);
+    zem_test_fixtures::AddNonSeismic(input);
     zem::core::CCalculatorHelper aci(Code(0x04200003), input, nullptr);
     auto* rho = static_cast<std_us::CRhoCalculatorRcsUS*>(aci.GetRho());
     EXPECT_EQ(0.0012, rho->GetRhominWall(zem::item::RHO_WALL_VER, 100.0, 1000.0, 2000.0));
@@ -299,12 +309,63 @@ TEST(RcsUSCalculators, WallRatioCapOnTheShearDepthOfTheCode) {
     bars.Vertical = bars.Horizontal;
     wall->SetRebar(bars);
     input.AddData(wall);
+    zem_test_fixtures::AddNonSeismic(input);
     const struct { unsigned code; double rho; } rows[] = {{0x04200003, 0.004}, {0x20200000, 0.005}};
     for (const auto& r : rows) {
         zem::core::CCalculatorHelper helper(Code(r.code), input, nullptr);
         auto* rho = static_cast<std_us::CRhoCalculatorRcsUS*>(helper.GetRho());
         EXPECT_NEAR(r.rho, rho->GetRhominWall(zem::item::RHO_WALL_VER, 402400.0, 100000.0, 0.0), 1e-12)
             << std::hex << r.code;
+    }
+}
+
+// A wall whose class is not known takes each decision of the class on its
+// safe side: KDS 41 30 00:2018 (Vs on d = 0.8lw outside a special system,
+// on lw in one; 18.10.2.1 and 18.10.4.3 for a special wall). 400 × 600,
+// fck 24, storey 1320 (hw/lw 2.2: 18.10.4.3 does not apply), bars of 129
+// mm² at 100 on both faces (ρt 0.00645), Vu 296 560 N, φVc 100 000 N:
+// 11.6.2 asks 0.0025 + 0.5·(2.5 − 2.2)·(0.00645 − 0.0025) = 0.0030925,
+// capped at the ρt strength requires, 196 560/(0.75·420·400·600) = 0.0026
+// on lw (a special wall), 0.00325 on 0.8lw (no cap). 18.10.2.1's 0.0025
+// (Vu > 0.083·√24·240 000 = 97.59 kN) binds neither. Without the record or
+// the class: 0.0030925, the larger.
+TEST(RcsUSCalculators, WallOfUnknownClassTakesEachRatioRuleOnItsSafeSide) {
+    zem::RegisterDesignCodes();
+    CZemInput input = MakeMember(24.0, MEMB_WALL);
+    auto* wall = new CMemberRebarWall();
+    CRebarWall bars;
+    bars.Horizontal.Dia.Geom.dDia = 12.7;
+    bars.Horizontal.Dia.Geom.dArea = 129.0;
+    bars.Horizontal.Dia.Matl.dFy = 420.0;
+    bars.Horizontal.dSpace = 100.0;
+    bars.Vertical = bars.Horizontal;
+    wall->SetRebar(bars);
+    input.AddData(wall);
+    auto* storey = new CMembLength();
+    storey->dLength = 1320.0;
+    input.AddData(storey);
+    const double ordinary = 0.0025 + 0.5 * 0.3 * (2.0 * 129.0 / (100.0 * 400.0) - 0.0025);
+    const struct {
+        const char* name;
+        bool record, seismic;
+        int system;
+        double rho;
+    } rows[] = {{"outside", true, false, 0, ordinary},
+                {"special", true, true, 1, 196560.0 / (0.75 * 420.0 * 400.0 * 600.0)},
+                {"no record", false, false, 0, ordinary},
+                {"seismic without its class", true, true, 0, ordinary}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        input.DeleteData(CSeismicProperty::kType);
+        if (r.record) {
+            auto* s = new CSeismicProperty();
+            s->bSeismic = r.seismic;
+            s->SystemType = r.system;
+            input.AddData(s);
+        }
+        zem::core::CCalculatorHelper helper(Code(0x00400001), input, nullptr);
+        auto* rho = static_cast<std_us::CRhoCalculatorRcsUS*>(helper.GetRho());
+        EXPECT_NEAR(r.rho, rho->GetRhominWall(zem::item::RHO_WALL_VER, 296560.0, 100000.0, 0.0), 1e-12);
     }
 }
 

@@ -164,6 +164,7 @@ TEST(WallMinimumRatio, CalculatorTakesTheProvidedTransverseRatio) {
     auto* param = new CWallParameter();
     param->dWallDimension = 5000.0;
     input.AddData(param);
+    zem_test_fixtures::AddNonSeismic(input);
     zem::core::CCalculatorHelper helper(static_cast<enZemCode>(0x04200003), input, nullptr);
     const auto* rho = dynamic_cast<const std_us::CRhoCalculatorRcsUS*>(helper.GetRho());
     ASSERT_TRUE(rho);

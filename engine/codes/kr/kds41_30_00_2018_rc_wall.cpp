@@ -7,6 +7,7 @@
 #include "codes/kr/kds_rules.h"
 #include "codes/us/aci318_19_rc_wall.h"
 #include "core/calculator_helper.h"
+#include "core/frame_class.h"
 #include "core/lightweight_factor.h"
 #include "core/part_earthquake_resistance.h"
 #include "core/zem_part_helper.h"
@@ -152,6 +153,23 @@ bool IsSpecialWall(const CZemInput& input) {
     return seismic && memb && memb->Element == MEMB_WALL && seismic->IsVeSpecial();
 }
 
+// Whether the wall's class is known, else one line naming the check and
+// what is missing: a wall whose class the input does not give (no seismic
+// record, or declared seismic without its class) may be a special wall or
+// not, and no one class is the safe side of every item of its checks: the
+// other wall's shear shares (KDS 14 20 22 4.10, on d = 0.8lw) are the lower
+// strength and its shallower section asks the larger ρt of 11.6.2's cap,
+// while a special wall adds least ratios (KDS 14 20 80, ACI 318-14
+// 18.10.2.1, 18.10.4.3) and boundary elements (18.10.6), the latter by a
+// method (BEMethod) the record would name.
+bool WallClassKnown(const CZemInput& input, const char* what) {
+    const char* missing = zem::core::MissingFrameClass(input);
+    if (!missing) return true;
+    std::fprintf(stderr, "KDS 41 30 00 wall %s :: %s: not known whether a special structural wall, not checked\n",
+                 what, missing);
+    return false;
+}
+
 // The wall's P-M section on the code's factor parts; null, with one line
 // naming the check, when the input does not describe one.
 std::unique_ptr<zem::calcbase::CPMInteraction> MakeWallPM(const CZemInput& input, const char* what) {
@@ -183,7 +201,7 @@ bool CRcWallCalcKDS41_30_00_2018::CheckShear(const CZemInput& input, CZemResult&
     using namespace kds2018;
     namespace wall = zem_us::aci318_19_wall;
     TWall w;
-    if (!ReadWall(input, w, "shear")) return false;
+    if (!ReadWall(input, w, "shear") || !WallClassKnown(input, "shear")) return false;
     const CRebarWall& bars = *w.pBars;
     const double acv = w.dH * w.dLw;
     // A special wall: KDS 14 20 80 4.5.4 (ACI 318-14 18.10.4.1), Vn =
@@ -269,7 +287,7 @@ bool CRcWallCalcKDS41_30_00_2018::CheckAxialFlexure(const CZemInput& input, CZem
 bool CRcWallCalcKDS41_30_00_2018::CheckBoundaryElement(const CZemInput& input, CZemResult& result) const {
     using namespace kds2018;
     TWall w;
-    if (!ReadWall(input, w, "boundary element")) return false;
+    if (!ReadWall(input, w, "boundary element") || !WallClassKnown(input, "boundary element")) return false;
     // 18.10.6.1: 18.10.6.2 where the design chose the displacement method,
     // 18.10.6.3 otherwise (the method of every special wall not designed by
     // 18.10.6.2). The displacement method needs δu, the design displacement
