@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <cmath>
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -468,7 +469,9 @@ RC_GTEST_PROP(RcSlabFlexure, NeverPassesBelowTheLeastSteelOrBeyondTheSpacing, ()
 // aggregate not given); the long-term deflection without the sustained
 // share at least as severe as any share of (0, 1], and without ξ as any ξ of
 // ACI 318-19 Table 24.2.4.1.3 (1.0 at 3 months to 2.0 at five years and
-// more).
+// more); the x bars without their cover (0) at least as severe as a cover of
+// 25 to 80 mm to their axis (KDS 14 20 50 4.3: 20 mm and more to the bar's
+// face), or no verdict for their layers and the two-way shear.
 struct SilentSlab {
     Slab m;
     bool forces = true;
@@ -614,6 +617,81 @@ RC_GTEST_PROP(SilentInputs, ConcreteSlabKDS2018, ()) {
              for (double xi : {1.0, 1.2, 1.4, 2.0})
                  set.push_back({std::to_string(xi), [xi](SilentSlab& x) { x.xi = xi; }});
              return SilentBreach("time factor", SlabVerdicts(none, false, true), EachSlab(none, set, false, true));
+         }},
+        {"cover of the x bars",
+         [&] {
+             SilentSlab none = s;
+             none.m.coverX = 0.0;
+             SlabSet set;
+             for (double c : {25.0, 40.0, 60.0, 80.0})
+                 set.push_back({std::to_string(c) + " mm", [c](SilentSlab& x) { x.m.coverX = c; }});
+             return SilentBreach("cover of the x bars", SlabVerdicts(none, true, true), EachSlab(none, set, true, true));
+         }},
+    });
+}
+
+// The law of silent inputs on the slab design (CRcSlabCalcKDS41_30_00_2018::
+// Design): each layer's verdict is the steel it chooses (mm²/mm; infinite
+// where no candidate carries the moment), the more the more severe. Without
+// the element's forces no design; a layer without its cover in the design
+// criteria (0) at least as much steel as with a cover of 25 to 80 mm to the
+// bar axis, or no design of it.
+const it::enZemResultItem kDesignLayers[4] = {it::SLAB_BEND_X_TOP, it::SLAB_BEND_Y_TOP, it::SLAB_BEND_X_BOT,
+                                              it::SLAB_BEND_Y_BOT};
+
+Verdicts SlabDesignVerdicts(const Slab& m, bool forces, const std::array<double, 4>& covers) {
+    zem::RegisterDesignCodes();
+    std::unique_ptr<def::CZemInput> input = Input(m, false);
+    if (!forces) input->DeleteData(def::CForce2D::kType);
+    auto* criteria = new def::CDesignCriteriaSlab();
+    for (double ab : {71.33, 126.7, 198.6, 286.5, 387.1, 506.7})
+        criteria->aDia.push_back(def::TDia(def::TDiaGeom(ab, 0.0, std::sqrt(4.0 * ab / 3.141592653589793)),
+                                           def::TDiaMatl(m.fy, 200000.0), L"D"));
+    criteria->aSpace = {100.0, 150.0, 200.0, 250.0, 300.0};
+    for (int i = 0; i < 4; ++i) criteria->aCover[i] = covers[i];
+    input->AddData(criteria);
+    zem_kr::CRcSlabCalcKDS41_30_00_2018 calc;
+    def::CZemOutput output;
+    const zem::link::TResultItemList items(std::begin(kDesignLayers), std::end(kDesignLayers));
+    calc.Design(zem::link::CCalcType(static_cast<def::enZemCode>(0x00400001), def::ZEM_RC, def::MEMB_SLAB),
+                def::ZEM_MODE_DESIGN, items, *input, output);
+    const auto* estimate = dynamic_cast<const def::CEstimateResult*>(output.GetData(def::OUTPUT_ESTIMATE));
+    if (!estimate) return Verdicts::Refused("no design");
+    Verdicts v;
+    const char* names[4] = {"top x", "top y", "bottom x", "bottom y"};
+    for (int layer = 0; layer < 4; ++layer) {
+        const def::CEstimateResultArray& entries = estimate->GetResult(kDesignLayers[layer]);
+        const auto* designed = entries.size() == 2u ? entries[1].GetRebar<def::CSectionRebar2D>() : nullptr;
+        if (!designed) {
+            v.Set(names[layer], std::nullopt);
+            continue;
+        }
+        const std::vector<def::TMainRebar2D>* lists[4] = {&designed->aTopX, &designed->aTopY, &designed->aBotX,
+                                                          &designed->aBotY};
+        const def::TMainRebar2D& row = lists[layer]->front();
+        v.Set(names[layer], entries[1].IsOK() ? row.Main.Dia.GetArea() / row.dSpace
+                                              : std::numeric_limits<double>::infinity());
+    }
+    return v;
+}
+
+RC_GTEST_PROP(SilentInputs, ConcreteSlabDesignKDS2018, ()) {
+    const Slab m = *GenSlab();
+    const std::array<double, 4> covers = {m.coverX, m.coverY, m.coverX, m.coverY};
+    const int layer = *rc::gen::inRange(0, 4);
+    AssertSilentInputs({
+        {"design forces", [&] { return SilentMustRefuse("design forces", SlabDesignVerdicts(m, false, covers)); }},
+        {"cover in the design criteria",
+         [&] {
+             std::array<double, 4> none = covers;
+             none[layer] = 0.0;
+             std::vector<Sample> set;
+             for (double c : {25.0, 40.0, 60.0, 80.0}) {
+                 std::array<double, 4> given = covers;
+                 given[layer] = c;
+                 set.push_back({std::to_string(c) + " mm", SlabDesignVerdicts(m, true, given)});
+             }
+             return SilentBreach("cover in the design criteria", SlabDesignVerdicts(m, true, none), set);
          }},
     });
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include "../property/non_seismic.h"
 
 namespace unit_slab_design_test {
@@ -215,6 +216,30 @@ TEST(SlabLayerDesign, MoreMomentNeverLessSteel) {
         EXPECT_GE(area, lastArea) << mu;
         lastArea = area;
     }
+}
+
+// A cover of 0 puts the bars at the slab's face: the cover is not given and
+// the layer has no depth, so neither its design nor its check gives a
+// verdict, where d = h was read. 250 mm slab, Mx 52.3 kN·m/m: the design
+// chose D13 at 200 (0.6335 mm²/mm, a = 12.42 mm, φMn = 0.85·0.6335·400·
+// (250 − 6.21) = 52507 N·mm/mm), where the criteria's cover 62.233 takes
+// D16 at 200 (0.993 mm²/mm); the check passed D10 at 100 at d 250 (φMn =
+// 0.85·0.7133·400·(250 − 6.99) = 58937), which a cover of 50 fails (46808).
+TEST(SlabLayerDesign, ACoverOfZeroIsNotGiven) {
+    zem::RegisterDesignCodes();
+    std::unique_ptr<CZemInput> input = SlabInput(52301.07, 0.0, 0.0);
+    input->GetData<CDesignCriteriaSlab>()->aCover[2] = 0.0;
+    bool ok = true;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(DesignBottomX(*input, &ok).empty());
+    EXPECT_FALSE(ok);
+    input->GetData<CSectionRebar2D>()->aBotX.at(0).dCover = 0.0;
+    zem_kr::CRcSlabCalcKDS41_30_00_2018 calc;
+    CZemResult r;
+    calc.CheckFlexure(*input, r);
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("layer 3 has no cover"));
+    EXPECT_EQ(nullptr, r.GetData(it::SLAB_BEND_X_BOT));
+    EXPECT_NE(nullptr, r.GetData(it::SLAB_BEND_Y_BOT));
 }
 
 // Nothing carries 200 kN·m/m: the strongest candidate, flagged; membrane

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -396,6 +397,15 @@ struct TLayerCheck {
     }
 };
 
+// The effective depth of a layer whose cover is measured to the bar axis,
+// h - cover. A cover of 0 (or of the whole slab) puts no bar inside the
+// slab: it is not given, and the layer has no depth (NaN) rather than d = h,
+// the deepest a bar could be (KDS 14 20 50 4.3 asks at least 20 mm to the
+// bar's face).
+double LayerDepth(double h, double cover) {
+    return cover > 0.0 && cover < h ? h - cover : std::numeric_limits<double>::quiet_NaN();
+}
+
 TLayerCheck CheckLayer(const zem::core::CZemPartHelper& parts, double h, double fck, const TDia& bar, double space,
                        double cover) {
     TLayerCheck c;
@@ -403,8 +413,8 @@ TLayerCheck CheckLayer(const zem::core::CZemPartHelper& parts, double h, double 
     const zem::core::IPartMaterialStrengthRcs* material = parts.GetMaterialStrength();
     if (!material) return c;
     const double fy = material->GetDesignfy(bar.Matl.dFy, zem::item::ITEM_TYPE_FLEXURE), es = bar.Matl.dEs;
-    c.dD = h - cover;  // the cover is measured to the bar axis
-    if (space <= 0.0 || c.dD <= 0.0 || fy <= 0.0) return c;
+    c.dD = LayerDepth(h, cover);
+    if (space <= 0.0 || !(c.dD > 0.0) || fy <= 0.0) return c;
     c.dAs = bar.GetArea() / space;
     const kds2018slab::TStripFlexure f = kds2018slab::StripFlexure(parts, 1.0, h, c.dD, c.dAs, fck, fy, es);
     const zem::core::IPartEpsilon* epsilon = parts.GetEpsilon();
@@ -579,6 +589,11 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckFlexure(const CZemInput& input, CZemResul
         const std::vector<TMainRebar2D>& list = LayerList(*s.pRebar, layer);
         const double mu = moments[layer];
         const TLayerCheck& c = checks[layer];
+        if (!c.bValid && !list.empty() && std::isnan(LayerDepth(s.dH, list.front().dCover))) {
+            std::fprintf(stderr, "KDS 41 30 00 slab flexure :: layer %d has no cover to its bars: no verdict\n",
+                         layer + 1);
+            continue;
+        }
         if (!c.bValid) {
             // a face with a demand and no bars to carry it fails: φMn 0
             if (mu > 0.0) {
@@ -662,9 +677,10 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckDeflection(const CZemInput& input, CZemRe
         if (s.pRebar) {
             const std::vector<TMainRebar2D>& top = LayerList(*s.pRebar, dir == 0 ? SLAB_TOP_X : SLAB_TOP_Y);
             const std::vector<TMainRebar2D>& bot = LayerList(*s.pRebar, dir == 0 ? SLAB_BOT_X : SLAB_BOT_Y);
-            const double d = !bot.empty() && bot.front().dCover > 0.0 && bot.front().dCover < s.dH
-                                 ? s.dH - bot.front().dCover
-                                 : s.dH;
+            // no bottom layer or its cover not given: d = h, the least ρ'
+            // and the largest λΔ
+            const double dBot = bot.empty() ? s.dH : LayerDepth(s.dH, bot.front().dCover);
+            const double d = dBot > 0.0 ? dBot : s.dH;
             if (!top.empty() && top.front().dSpace > 0.0)
                 rhoComp = top.front().Main.Dia.GetArea() / top.front().dSpace / d;
         }
@@ -691,7 +707,11 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckCutline(const CZemInput& input, CZemResul
     // Sagging moment along the line: the bottom bars in tension.
     const TCutlineLayer& layer = info->dForce >= 0.0 ? rebar->Bot : rebar->Top;
     const double fck = info->dFck > 0.0 ? info->dFck : s.dFck;
-    const double d = info->dDepth > 0.0 ? info->dDepth : s.dH - layer.dCover;
+    const double d = info->dDepth > 0.0 ? info->dDepth : LayerDepth(s.dH, layer.dCover);
+    if (!(d > 0.0)) {
+        std::fprintf(stderr, "KDS 41 30 00 slab cut line :: neither the line's depth nor its bars' cover\n");
+        return false;
+    }
     const kds2018slab::TStripFlexure f =
         kds2018slab::StripFlexure(parts, 1.0, s.dH, d, layer.dAs, fck, layer.dFy, layer.dEs);
     if (!f.bValid) {
@@ -724,9 +744,9 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckTwoWayShear(const CZemInput& input, CZemR
                                                s.pRebar ? &LayerList(*s.pRebar, SLAB_TOP_Y) : nullptr};
     double d = 0.0, rho = 0.0;
     for (const auto* list : top) {
-        const double dLayer = list && !list->empty() ? s.dH - list->front().dCover : 0.0;
-        if (dLayer <= 0.0 || list->front().dSpace <= 0.0) {
-            std::fprintf(stderr, "KDS 41 30 00 slab two-way shear :: no top bars in both directions\n");
+        const double dLayer = list && !list->empty() ? LayerDepth(s.dH, list->front().dCover) : 0.0;
+        if (!(dLayer > 0.0) || list->front().dSpace <= 0.0) {
+            std::fprintf(stderr, "KDS 41 30 00 slab two-way shear :: no top bars with their cover in both directions\n");
             return false;
         }
         d += dLayer / 2.0;
@@ -803,6 +823,12 @@ bool CRcSlabCalcKDS41_30_00_2018::Design(const zem::link::CCalcType&, enZemMode 
         if (layer >= 0) {
             const double mu = LayerMoment(m, layer);
             const double cover = criteria->aCover[layer];
+            if (std::isnan(LayerDepth(s.dH, cover))) {
+                std::fprintf(stderr, "KDS 41 30 00 slab design :: layer %d has no cover in the design criteria\n",
+                             layer + 1);
+                ok = false;
+                continue;
+            }
             const TLayerDesign d = DesignLayer(parts, *criteria, s.dH, s.dFck, cover, mu);
             if (!d.bFound) {
                 std::fprintf(stderr, "KDS 41 30 00 slab design :: no candidate bar fits the slab\n");
@@ -847,6 +873,11 @@ bool CRcSlabCalcKDS41_30_00_2018::Design(const zem::link::CCalcType&, enZemMode 
             const int face = info->dForce >= 0.0 ? SLAB_BOT_X : SLAB_TOP_X;
             const double mu = std::fabs(info->dForce) / info->dLength;
             const double cover = criteria->aCover[face];
+            if (std::isnan(LayerDepth(s.dH, cover))) {
+                std::fprintf(stderr, "KDS 41 30 00 slab design :: the cut line's bars have no cover in the design criteria\n");
+                ok = false;
+                continue;
+            }
             const TLayerDesign d = DesignLayer(parts, *criteria, s.dH, s.dFck, cover, mu);
             if (!d.bFound) {
                 ok = false;
