@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
             // IPE 400 S355 under a 130 mm slab, beams at 3 m, span 9 m, one stud every 150 mm.
             char* composite = Report_EC4_CompositedBeam(
                 R"({"matl": {"code": "EN10025", "name": "S355"}, "sect": {"name": "IPE 400"}})",
-                R"({"bolt": {"name": "SD1"}, "num": 1, "space": {"value": 150, "unit": "mm"},
+                R"({"bolt": {"name": "SD1 19"}, "num": 1, "space": {"value": 150, "unit": "mm"},
                     "length": {"value": 100, "unit": "mm"}})",
                 R"({"thickness": {"value": 130, "unit": "mm"}})",
                 R"({"spacing": {"value": 3, "unit": "m"}, "span": {"value": 9, "unit": "m"}})",

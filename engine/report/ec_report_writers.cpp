@@ -1,5 +1,7 @@
 #include "report/ec_report_writers.h"
 
+#include "platform/textconv.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -347,25 +349,71 @@ CReportDocument CZemRprt_EC_GECCB::BuildDocument(const CArray<ZEMRPRT_EC_GECCB>&
         AddSectionNote(doc, in.section, L"Steel beam");
         AddUnits(doc);
         if (!AddCheckRan(doc, r)) continue;
-        doc.AddParagraph(ResultText(L"beam", r.bPass) +
-                         L"; largest ratio " + Fmt(r.dMaxRatio, 3) + L".");
-        CReportTable sum({L"Check", L"Clause", L"Ed", L"Rd", L"Unit", L"Ratio", L"Verdict"});
+        std::wstring noVerdict;  // the rows without a verdict, and why
+        bool madePass = true;    // every row with a verdict is satisfied
+        for (const ZEMEC_ECCB_RES_DESIGN& c : r.arDesign) {
+            if (!c.strNoVerdict.IsEmpty()) noVerdict += (noVerdict.empty() ? L"" : L"; ") + c.strName.str() + L": " + c.strNoVerdict.str();
+            else madePass = madePass && c.bPass;
+        }
+        if (noVerdict.empty())
+            doc.AddParagraph(ResultText(L"beam", r.bPass) + L"; largest ratio " + Fmt(r.dMaxRatio, 3) + L".");
+        else
+            doc.AddParagraph(L"Result: no verdict on the beam: " + noVerdict + L". The checks made are " +
+                             (madePass ? L"all satisfied" : L"NOT all satisfied") + L"; largest ratio " +
+                             Fmt(r.dMaxRatio, 3) + L".");
+        const zem_eu::CCompositeBeamWorst& w = r.worst;
+        const bool silent = !w.bConcreteGiven || !w.bStudDiaGiven;
+        std::vector<std::wstring> head = {L"Check", L"Clause", L"Ed", L"Rd", L"Unit", L"Ratio", L"Verdict"};
+        if (silent) head.push_back(L"Found at (not given)");
+        CReportTable sum(head);
         for (const ZEMEC_ECCB_RES_DESIGN& c : r.arDesign) {
             const bool moment = c.nUnit == ZEMEC_ECCB_RES_DESIGN::MOMENT, force = c.nUnit == ZEMEC_ECCB_RES_DESIGN::FORCE;
             const auto value = [&](double v) { return moment ? kNm(v) : force ? kN(v) : Num(v, 3); };
-            sum.AddRow({c.strName, c.strClause, value(c.dEd), value(c.dRd), moment ? L"kNm" : force ? L"kN" : L"eta_min / eta",
-                        Num(c.dRatio, 3), Verdict(c.bPass)});
+            const bool verdict = c.strNoVerdict.IsEmpty();
+            std::vector<CReportCell> cells = {c.strName, c.strClause, value(c.dEd), value(c.dRd),
+                                              moment ? L"kNm" : force ? L"kN" : L"eta_min / eta",
+                                              verdict ? Num(c.dRatio, 3) : CReportCell(L"-"),
+                                              verdict ? Verdict(c.bPass) : L"no verdict"};
+            if (silent) cells.push_back(c.strReading.str());
+            sum.AddRow(cells);
         }
         doc.AddTable(sum);
 
         doc.AddSheet(L"Assumptions");
         doc.AddHeading(L"Assumptions");
         CReportTable as({L"Item", L"Value", L"Unit", L"Source"});
-        as.AddRow({L"Concrete grade", r.strConcrete, L"", L"engine default (not given in the input)"});
-        as.AddRow({L"f_ck", Num(r.dFck, 1), L"MPa", L"EN 1992-1-1 Table 3.1"});
-        as.AddRow({L"E_cm", Num(r.dEcm, 0), L"MPa", L"EN 1992-1-1 Table 3.1"});
-        as.AddRow({L"Stud diameter d", Num(r.dStudDia, 1), L"mm", L"engine default (not given in the input)"});
-        as.AddRow({L"Stud ultimate strength f_u", Num(r.dStudFu, 0), L"MPa", L"engine default for stud material \"" + r.strStud.str() + L"\""});
+        // The facts the input leaves out: every value of their ranges, each
+        // ratio its worst (the summary names the reading of each).
+        std::wstring classes, diameters;
+        for (const zem_eu::CCompositeReading& g : w.readings) {
+            const std::wstring c = zem::platform::Utf8ToWide(g.concrete->szName), d = Fmt(g.dStudDia, 0);
+            if (classes.find(c) == std::wstring::npos) classes += (classes.empty() ? L"" : L", ") + c;
+            if ((L", " + diameters + L",").find(L", " + d + L",") == std::wstring::npos)
+                diameters += (diameters.empty() ? L"" : L", ") + d;
+        }
+        if (w.bConcreteGiven)
+            as.AddRow({L"Concrete grade", r.strConcrete, L"", L"given"});
+        else
+            as.AddRow({L"Concrete grade", L"not given: each of " + classes, L"",
+                       L"EN 1994-1-1 3.1(2): C20/25 to C60/75; each ratio its worst over them (summary: found at)"});
+        as.AddRow({L"f_ck, E_cm of the sheets' stages (" + r.strConcrete.str() + L")",
+                   Fmt(r.dFck, 1) + L", " + Fmt(r.dEcm, 0), L"MPa", L"EN 1992-1-1 Table 3.1"});
+        if (w.bStudDiaGiven)
+            as.AddRow({L"Stud diameter d", Num(r.dStudDia, 1), L"mm", L"given in the stud's name \"" + r.strStud.str() + L"\""});
+        else
+            as.AddRow({L"Stud diameter d", L"not given (\"" + r.strStud.str() + L"\"): each of " + diameters, L"mm",
+                       L"EN ISO 13918: SD1 is made in 10 to 25 mm; each ratio its worst over them (summary: found at). "
+                       L"6.6.3.1(1) gives P_Rd for 16 <= d <= 25 mm only: a smaller stud counts for nothing (the "
+                       L"steel beam's own M_c,Rd) and leaves the degree of connection without a verdict; give the "
+                       L"diameter in the name (\"SD1 19\")" +
+                           (w.strLeftOut.empty() ? std::wstring()
+                                                 : L"; left out, the layout does not hold them: " +
+                                                       zem::platform::Utf8ToWide(w.strLeftOut))});
+        if (silent)
+            as.AddRow({L"Stages shown on the sheets", w.ReadingText(w.nShown).empty() ? std::wstring(L"-")
+                                                                                      : zem::platform::Utf8ToWide(w.ReadingText(w.nShown)),
+                       L"", L"the reading of the composite bending's ratio"});
+        as.AddRow({L"Stud ultimate strength f_u", Num(r.dStudFu, 0), L"MPa", L"EN ISO 13918 SD1 (S235J2+C450), stud \"" + r.strStud.str() + L"\""});
         as.AddRow({L"Slab", L"solid, on the top flange", L"", L"no profiled sheeting"});
         as.AddRow({L"Construction", L"unpropped", L"", L"steel beam alone carries the wet concrete"});
         as.AddRow({L"Construction stage restraint", L"none between supports", L"", L"LTB over the full span, C1 = 1.132, C2 = 0.459, load on the top flange (z_g = h/2)"});

@@ -1,7 +1,7 @@
 // Silent inputs of the EN 1994-1-1 composite beam (silent_inputs.h): the
-// facts Report_EC4_CompositedBeam's texts never give, as the check reads them
-// where the input leaves them at their defaults: the concrete's class and the
-// height of the wet concrete's load on the bare steel beam.
+// facts Report_EC4_CompositedBeam's texts may leave out, as the check reads
+// them: the concrete's class, the studs' diameter (a stud named by its type
+// alone) and the height of the wet concrete's load on the bare steel beam.
 #include "silent_inputs.h"
 
 #include "codes/eu/en1994_compbeam.h"
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,23 +21,33 @@ namespace props_silent_composite {
 using namespace zem_props;
 using namespace zem_eu;
 
-void showValue(const CCompositeBeamInput& i, std::ostream& os) {
+// A floor beam as the export takes it, with the concrete class and the stud
+// diameter it may be given.
+struct Beam {
+    CCompositeBeamInput in;
+    const CCompositeConcrete* concrete = nullptr;
+    double dStudDia = 19.0;
+};
+
+void showValue(const Beam& b, std::ostream& os) {
+    const CCompositeBeamInput& i = b.in;
     os.precision(12);
     os << "I " << i.sect.dH << "x" << i.sect.dB << "x" << i.sect.dTw << "x" << i.sect.dTf << " r " << i.sect.dR
-       << " fy " << i.dFy << "; slab " << i.dSlabThk << "; studs " << i.nStudsPerRow << " x d " << i.dStudDia << " h "
-       << i.dStudHeight << " at " << i.dStudSpacing << "; span " << i.dSpan << " spacing " << i.dBeamSpacing
-       << "; loads construction " << i.dLoadConstruction << " live " << i.dLoadLive << " finish " << i.dLoadFinish;
+       << " fy " << i.dFy << "; slab " << i.dSlabThk << " " << b.concrete->szName << "; studs " << i.nStudsPerRow
+       << " x d " << b.dStudDia << " h " << i.dStudHeight << " at " << i.dStudSpacing << "; span " << i.dSpan
+       << " spacing " << i.dBeamSpacing << "; loads construction " << i.dLoadConstruction << " live " << i.dLoadLive
+       << " finish " << i.dLoadFinish;
 }
 
-// A floor beam as the export takes it: a rolled I 200 to 800 deep (EN 10365's
-// proportions) of S235 to S460, a solid slab of 100 to 250 mm, one or two SD1
-// studs of 19 mm (the export's one stud) 3 d to 6 d high in a row at 5 d to
-// 600 mm, spans of 4 to 16 m at 1.5 to 4 m, imposed loads up to 20 kN/m. The
-// concrete and the construction load's height are left at the defaults the
-// export fills in, the readings the law judges.
-rc::Gen<CCompositeBeamInput> GenBeam() {
+// A rolled I 200 to 800 deep (EN 10365's proportions) of S235 to S460, a
+// solid slab of 100 to 250 mm of a class of C20/25 to C60/75, one or two
+// studs of a diameter SD1 is made in that the slab and the flange hold, 3 d
+// to 6 d high in a row at 5 d to 600 mm, spans of 4 to 16 m at 1.5 to 4 m,
+// imposed loads up to 20 kN/m.
+rc::Gen<Beam> GenBeam() {
     return rc::gen::exec([] {
-        CCompositeBeamInput in;
+        Beam b;
+        CCompositeBeamInput& in = b.in;
         CISection& s = in.sect;
         s.dH = *Real(200, 800);
         s.dB = s.dH * *Real(0.3, 1.0);
@@ -48,72 +59,90 @@ rc::Gen<CCompositeBeamInput> GenBeam() {
         in.bS420OrS460 = fy >= 420.0;
         in.bS460 = fy >= 460.0;
         in.dSlabThk = *Real(100, 250);
-        in.dStudDia = 19.0;
-        in.dStudHeight = std::min(in.dSlabThk - 20.0, in.dStudDia * *Real(3.0, 6.0));
+        b.concrete = &CompositeConcreteClasses()[*rc::gen::inRange<std::size_t>(0, CompositeConcreteClasses().size())];
+        std::vector<double> fit;
+        for (double d : HeadedStudDiameters())
+            if (3.0 * d <= in.dSlabThk - 20.0 && d <= 2.5 * s.dTf) fit.push_back(d);
+        RC_PRE(!fit.empty());
+        b.dStudDia = *OneOf(fit);
+        in.dStudHeight = std::min(in.dSlabThk - 20.0, b.dStudDia * *Real(3.0, 6.0));
         in.nStudsPerRow = *rc::gen::inRange(1, 3);
-        in.dStudSpacing = *Real(5.0 * in.dStudDia, 600.0);
+        in.dStudSpacing = *Real(5.0 * b.dStudDia, 600.0);
         in.dSpan = *Real(4000, 16000);
         in.dBeamSpacing = std::max(in.sect.dB, *Real(1500, 4000));
         in.dLoadConstruction = *Real(0, 5), in.dLoadLive = *Real(0, 20), in.dLoadFinish = *Real(0, 5);
-        return in;
+        return b;
     });
 }
 
-// The check's verdicts, ratio by ratio; a ratio without a value (no verdict
-// on it, 6.2.1.1(1) or 6.2.1.2(2)) is refused.
-Verdicts Check(const CCompositeBeamInput& in) {
-    CCompositeBeamResult r;
+// The check's verdicts, ratio by ratio, with the concrete and the stud
+// diameter given or not; a ratio without a verdict (6.2.1.1(1), 6.2.1.2(2),
+// a stud 6.6.3.1 gives no resistance) is refused.
+Verdicts Check(const CCompositeBeamInput& in, const CCompositeConcrete* concrete, std::optional<double> studDia) {
+    CCompositeBeamWorst w;
     try {
-        r = CheckCompositeBeamEN1994(in);
+        w = CheckCompositeBeamEN1994Worst(in, concrete, studDia);
     } catch (const std::invalid_argument& e) {
         return Verdicts::Refused(e.what());
     }
+    static const char* const kItems[COMPOSITE_ITEM_COUNT] = {"construction bending and LTB", "construction shear",
+                                                             "composite bending", "vertical shear",
+                                                             "degree of connection", "section at L/4"};
     Verdicts v;
-    const auto set = [&](const char* item, double ratio) {
-        v.Set(item, std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt);
-    };
-    set("construction bending and LTB", r.dRatioConstBending);
-    set("construction shear", r.dRatioConstShear);
-    set("composite bending", r.dRatioBending);
-    set("vertical shear", r.dRatioShear);
-    set("degree of connection", r.dRatioConnection);
-    set("section at L/4", r.dRatioInter);
+    for (int item = 0; item < COMPOSITE_ITEM_COUNT; ++item)
+        v.Set(kItems[item], std::isfinite(w.aRatio[item]) ? std::optional<double>(w.aRatio[item]) : std::nullopt);
     return v;
 }
 
-// For each fact the export's texts never give, every ratio of the beam with
-// the fact at the check's default is at least its worst over the fact's
-// plausible values, or has no verdict. The wet concrete's load on the bare
-// beam (the construction stage's M_cr, ENV 1993-1-1 (F.2)) may act at the
-// shear centre or on the top flange, C2 0.459 of the uniform load at z_g =
-// h/2.
-//
-// Two facts the texts never give are left out, open: the concrete's class
-// (C25/30 is read; EN 1994-1-1 3.1(2) covers C20/25 to C60/75, and C20/25
-// gives the composite bending a larger ratio) and the stud's diameter (19 mm
-// is read for "SD1", a stud type made from 10 to 25 mm; a smaller stud
-// carries less, P_Rd of 6.6.3.1, and under 16 mm is not ductile, 6.6.1.2).
-// Their safe readings move the export's sheet (docs/engine/silent-inputs.md).
+// For each fact the export's texts may leave out, every ratio of the beam
+// with the fact left out is at least its worst over the fact's plausible
+// values, or has no verdict:
+// - the concrete's class: EN 1994-1-1 3.1(2) covers C20/25 to C60/75 (each
+//   class of EN 1992-1-1 Table 3.1 between);
+// - the stud's diameter ("SD1" alone): SD1 is made in 10 to 25 mm (EN ISO
+//   13918), each made diameter and two drawn between;
+// - both left out: the two at once, the ends and two drawn pairs;
+// - the wet concrete's load on the bare beam (the construction stage's M_cr,
+//   ENV 1993-1-1 (F.2)) at the shear centre or on the top flange, C2 0.459 of
+//   the uniform load at z_g = h/2.
 RC_GTEST_PROP(SilentInputs, EN1994CompositeBeam, ()) {
-    const CCompositeBeamInput beam = *GenBeam();
-    const Verdicts absent = Check(beam);
-    RC_PRE(!absent.WholeRefused());
-    const auto each = [&](const std::vector<std::pair<std::string, std::function<void(CCompositeBeamInput&)>>>& set) {
-        std::vector<Sample> out;
-        for (const auto& [label, apply] : set) {
-            CCompositeBeamInput s = beam;
-            apply(s);
-            out.push_back({label, Check(s)});
-        }
-        return out;
+    const Beam beam = *GenBeam();
+    const CCompositeBeamInput& in = beam.in;
+    RC_PRE(!Check(in, beam.concrete, beam.dStudDia).WholeRefused());
+    const auto at = [&](const CCompositeConcrete* c, double d, const CCompositeBeamInput& i) {
+        return Sample{std::string(c->szName) + ", d = " + std::to_string(d), Check(i, c, d)};
     };
+    const auto& classes = CompositeConcreteClasses();
+    const double between[] = {*Real(10.0, 25.0), *Real(10.0, 25.0)};
     AssertSilentInputs({
+        {"concrete class",
+         [&] {
+             std::vector<Sample> samples;
+             for (const CCompositeConcrete& c : classes) samples.push_back(at(&c, beam.dStudDia, in));
+             return SilentBreach("concrete class", Check(in, nullptr, beam.dStudDia), samples);
+         }},
+        {"stud diameter",
+         [&] {
+             std::vector<Sample> samples;
+             for (double d : HeadedStudDiameters()) samples.push_back(at(beam.concrete, d, in));
+             for (double d : between) samples.push_back(at(beam.concrete, d, in));
+             return SilentBreach("stud diameter", Check(in, beam.concrete, std::nullopt), samples);
+         }},
+        {"concrete class and stud diameter",
+         [&] {
+             std::vector<Sample> samples = {at(&classes.front(), 10.0, in), at(&classes.back(), 25.0, in),
+                                            at(&classes.front(), 25.0, in), at(&classes.back(), 10.0, in)};
+             for (double d : between) samples.push_back(at(beam.concrete, d, in));
+             return SilentBreach("concrete class and stud diameter", Check(in, nullptr, std::nullopt), samples);
+         }},
         {"construction load height",
          [&] {
-             return SilentBreach("construction load height", absent,
-                                 each({{"at the shear centre", [](CCompositeBeamInput& s) { s.dC2Construction = 0.0; }},
-                                       {"on the top flange",
-                                        [](CCompositeBeamInput& s) { s.dC2Construction = 0.459; }}}));
+             CCompositeBeamInput centre = in, flange = in;
+             centre.dC2Construction = 0.0;
+             flange.dC2Construction = 0.459;
+             return SilentBreach("construction load height", Check(in, beam.concrete, beam.dStudDia),
+                                 {{"at the shear centre", Check(centre, beam.concrete, beam.dStudDia)},
+                                  {"on the top flange", Check(flange, beam.concrete, beam.dStudDia)}});
          }},
     });
 }

@@ -135,7 +135,7 @@ struct BoltTexts {
 
 struct CompositeTexts {
     std::string beam = R"({"matl":{"code":"EN10025","name":"S355"},"sect":{"name":"IPE 400"}})";
-    std::string studs = R"({"bolt":{"name":"SD1"},"num":1,"space":{"value":150,"unit":"mm"},"length":{"value":100,"unit":"mm"}})";
+    std::string studs = R"({"bolt":{"name":"SD1 19"},"num":1,"space":{"value":150,"unit":"mm"},"length":{"value":100,"unit":"mm"}})";
     std::string slab = R"({"thickness":{"value":130,"unit":"mm"}})";
     std::string geometry = R"({"spacing":{"value":3,"unit":"m"},"span":{"value":9,"unit":"m"}})";
     std::string loads = R"({"construction":{"value":2.25,"unit":"kN/m"},"live":{"value":9,"unit":"kN/m"},)"
@@ -593,10 +593,10 @@ TEST(EngineRefusals, NameTheExportTheArgumentAndTheMember) {
     MemberTexts grade;
     grade.material = R"({"code":"EN10025","name":"A992"})";
     CompositeTexts spacing, tall, narrow, crowded;
-    spacing.studs = R"({"bolt":{"name":"SD1"},"num":1,"space":{"value":80,"unit":"mm"},"length":{"value":100,"unit":"mm"}})";
-    tall.studs = R"({"bolt":{"name":"SD1"},"num":1,"space":{"value":150,"unit":"mm"},"length":{"value":120,"unit":"mm"}})";
+    spacing.studs = R"({"bolt":{"name":"SD1 19"},"num":1,"space":{"value":80,"unit":"mm"},"length":{"value":100,"unit":"mm"}})";
+    tall.studs = R"({"bolt":{"name":"SD1 19"},"num":1,"space":{"value":150,"unit":"mm"},"length":{"value":120,"unit":"mm"}})";
     narrow.geometry = R"({"spacing":{"value":0.1,"unit":"m"},"span":{"value":9,"unit":"m"}})";
-    crowded.studs = R"({"bolt":{"name":"SD1"},"num":9,"space":{"value":150,"unit":"mm"},"length":{"value":100,"unit":"mm"}})";
+    crowded.studs = R"({"bolt":{"name":"SD1 19"},"num":9,"space":{"value":150,"unit":"mm"},"length":{"value":100,"unit":"mm"}})";
     const Row rows[] = {
         {[&] { return weld.Run(); }, "Report_EC3_BoltConnection: argument 'weld': weld.length: ", "fillet weld leg"},
         {[&] { return throat.Run(); }, "Report_EC3_BoltConnection: argument 'weld': weld.length: ", "least throat of 3 mm"},
@@ -897,7 +897,11 @@ TEST(EC4CompositeReport, StudLayoutsNoBeamCanHoldWriteNoReport) {
     for (const char* studs : {R"({"bolt":{"name":"SD1"},"num":1,"space":{"value":1e-6,"unit":"mm"},"length":{"value":100,"unit":"mm"}})",
                               R"({"bolt":{"name":"SD1"},"num":1e9,"space":{"value":150,"unit":"mm"},"length":{"value":100,"unit":"mm"}})",
                               // 50 mm of a 19 mm stud: h_sc / d < 3 (EN 1994-1-1 6.6.3.1(1))
-                              R"({"bolt":{"name":"SD1"},"num":1,"space":{"value":150,"unit":"mm"},"length":{"value":50,"unit":"mm"}})"}) {
+                              R"({"bolt":{"name":"SD1 19"},"num":1,"space":{"value":150,"unit":"mm"},"length":{"value":50,"unit":"mm"}})",
+                              // SD1 of no diameter: rows 40 mm apart hold none, 5 d of the least (10 mm) is 50 (6.6.5.7(4))
+                              R"({"bolt":{"name":"SD1"},"num":1,"space":{"value":40,"unit":"mm"},"length":{"value":100,"unit":"mm"}})",
+                              // the nominal length of "SD1 19x95" is less than the height after welding
+                              R"({"bolt":{"name":"SD1 19x95"},"num":1,"space":{"value":150,"unit":"mm"},"length":{"value":100,"unit":"mm"}})"}) {
         CompositeTexts t;
         t.studs = studs;
         EXPECT_THROW(delete[] t.Run(), std::invalid_argument) << studs;
@@ -906,12 +910,15 @@ TEST(EC4CompositeReport, StudLayoutsNoBeamCanHoldWriteNoReport) {
 }
 
 // The beam of the hand calculation in en1994_compbeam_test, read back from the
-// workbook, with the root fillets of IPE 400 (r = 21):
-//   A = 8067.8 + (4 - pi) 21^2 = 8446.41 mm2, Npl,a = 2998.46 kN < Nc,f = 4143.75 kN
-//   x = 2998457/(0.85*16.667*2250) = 94.069 mm, Mpl,Rd = 2998.46*(130 + 200 - 47.03) = 848.46 kNm
-//   Wpl,y = 1307.15 cm3, Mpl,a,Rd = 464.04 kNm; eta = 2211.91/2998.46 = 0.73768,
-//   MRd = 464.04 + (848.46 - 464.04)*0.73768 = 747.62 kNm
-//   wEd = 1.35*(0.65037 + 9.75 + 3) + 1.5*9 = 31.590 N/mm, MEd = 319.85 kNm (ratio 0.428)
+// workbook, with the root fillets of IPE 400 (r = 21) and studs "SD1 19"; the
+// concrete's class not given, C20/25 gives every composite ratio its worst
+// (python of the clauses, each class of C20/25 to C60/75):
+//   A = 8067.8 + (4 - pi) 21^2 = 8446.41 mm2, Npl,a = 2998.46 kN < Nc,f = 0.85*13.333*2250*130 = 3315.00 kN
+//   x = 2998457/(0.85*13.333*2250) = 117.587 mm, Mpl,Rd = 2998.46*(130 + 200 - 58.79) = 813.20 kNm
+//   P_Rd = 0.29*19^2*sqrt(20*30000)/1.25 = 64.874 kN (C25/30: 73.73); eta = 30*64.874/2998.46 = 0.64907
+//   Wpl,y = 1307.15 cm3, Mpl,a,Rd = 464.04 kNm; MRd = 464.04 + (813.20 - 464.04)*0.64907 = 690.67 kNm
+//   wEd = 1.35*(0.65037 + 9.75 + 3) + 1.5*9 = 31.590 N/mm, MEd = 319.85 kNm (ratio 0.4631; C25/30 0.4278)
+//   degree of connection 0.49 / 0.64907 -> eta_min (6.12) 0.46 at 9 m: 0.8011 (C25/30 0.7049)
 //   construction: the fresh concrete 10.14 N/mm variable (EN 1991-1-6 Table 4.2),
 //   wEd = 1.35*0.65037 + 1.5*(10.14 + 2.25) = 19.463 N/mm, MEd = 197.06 kNm;
 //   Iz = 1317.82 cm4, It = 51.08 cm4, Iw = 490.05e3 cm6: Mcr = 121.56 kNm, lambda_LT = 1.9538,
@@ -924,20 +931,25 @@ TEST(EC4CompositeReport, WorkbookHoldsTheHandCalculation) {
     ASSERT_TRUE(book.contains("Composite stage")) << book.dump();
     const auto* mpl = report_test::FindRow(book["Composite stage"], "M_pl,Rd (full connection)");
     ASSERT_NE(nullptr, mpl);
-    EXPECT_NEAR(848.46, (*mpl)[2].get<double>(), 0.005);
+    EXPECT_NEAR(813.20, (*mpl)[2].get<double>(), 0.005);
     const auto* mrd = report_test::FindRow(book["Composite stage"], "M_Rd (partial connection, linear)");
     ASSERT_NE(nullptr, mrd);
-    EXPECT_NEAR(747.62, (*mrd)[2].get<double>(), 0.005);
+    EXPECT_NEAR(690.67, (*mrd)[2].get<double>(), 0.005);
     const auto* beff = report_test::FindRow(book["Composite stage"], "b_eff = 2 min(L/8, spacing/2)");
     ASSERT_NE(nullptr, beff);
     EXPECT_NEAR(2250.0, (*beff)[2].get<double>(), 1e-9);
     const auto* prd = report_test::FindRow(book["Shear connection"], "P_Rd");
     ASSERT_NE(nullptr, prd);
-    EXPECT_NEAR(73.73, (*prd)[2].get<double>(), 0.005);
+    EXPECT_NEAR(64.87, (*prd)[2].get<double>(), 0.005);
     const auto* bend = report_test::FindRow(book["Summary"], "Composite stage: bending");
     ASSERT_NE(nullptr, bend);
     EXPECT_NEAR(319.85, (*bend)[2].get<double>(), 0.005);
-    EXPECT_NEAR(0.428, (*bend)[5].get<double>(), 0.0005);
+    EXPECT_NEAR(0.4631, (*bend)[5].get<double>(), 0.0005);
+    EXPECT_EQ("C20/25", (*bend)[7]["s"].get<std::string>());  // found at
+    const auto* connection = report_test::FindRow(book["Summary"], "Degree of shear connection");
+    ASSERT_NE(nullptr, connection);
+    EXPECT_NEAR(0.8011, (*connection)[5].get<double>(), 0.0005);
+    EXPECT_EQ("C20/25", (*connection)[7]["s"].get<std::string>());
     // eta reads from the printed slab forces: N_c / N_c,full = 2211.91 / 2998.46
     const auto* ncFull = report_test::FindRow(book["Shear connection"], "N_c,full (slab force at full connection)");
     const auto* nc = report_test::FindRow(book["Shear connection"], "N_c = n P_Rd (at most N_c,full)");
@@ -961,10 +973,57 @@ TEST(EC4CompositeReport, WorkbookHoldsTheHandCalculation) {
     ASSERT_TRUE(book.contains("Assumptions"));
     const auto* concrete = report_test::FindRow(book["Assumptions"], "Concrete grade");
     ASSERT_NE(nullptr, concrete);
-    EXPECT_EQ("C25/30", (*concrete)[1]["s"].get<std::string>());
+    EXPECT_EQ("not given: each of C20/25, C25/30, C30/37, C35/45, C40/50, C45/55, C50/60, C55/67, C60/75",
+              (*concrete)[1]["s"].get<std::string>());
     const auto* stud = report_test::FindRow(book["Assumptions"], "Stud diameter d");
     ASSERT_NE(nullptr, stud);
     EXPECT_NEAR(19.0, (*stud)[1].get<double>(), 1e-9);
+}
+
+// A stud named by its type alone ("SD1") leaves its diameter open: SD1 is
+// made in 10 to 25 mm (EN ISO 13918), and 6.6.3.1(1) gives P_Rd for 16 to 25
+// mm only, so the least diameters count for nothing. IPE 300 S355 under a 120
+// mm slab, span 8 m, beams 3 m apart, one stud 100 high a row at 200, loads
+// 2.25 / 9 / 3 kN/m (python of the clauses):
+//   M_Ed = (1.35 (0.4143 + 9 + 3) + 1.5 x 9) 8^2 / 8 = 242.08 kNm, M_pl,a,Rd = 628.4 cm3 x 355 = 223.07 kNm
+//   as it was read, C25/30 and 19 mm: P_Rd 73.73 kN, eta 0.77191, M_Rd 399.31 kNm: bending 0.6062,
+//     connection 0.49 / 0.77191 = 0.6348, both OK
+//   "SD1 19", the class not given: C20/25 gives both their worst, 0.6592 (M_Rd 367.21) and 0.7214
+//   "SD1": at d = 10 mm (and 13) the studs count for nothing: M_Rd = 223.07 kNm, bending 1.0852 NOT OK,
+//     the degree of connection without a verdict
+TEST(EC4CompositeReport, AStudOfNoDiameterTakesTheWorstItIsMadeIn) {
+    ScopedAppData appData;
+    const auto run = [&](const char* stud) {
+        CompositeTexts t;
+        t.beam = R"({"matl":{"code":"EN10025","name":"S355"},"sect":{"name":"IPE 300"}})";
+        t.studs = std::string(R"({"bolt":{"name":")") + stud +
+                  R"("},"num":1,"space":{"value":200,"unit":"mm"},"length":{"value":100,"unit":"mm"}})";
+        t.slab = R"({"thickness":{"value":120,"unit":"mm"}})";
+        t.geometry = R"({"spacing":{"value":3,"unit":"m"},"span":{"value":8,"unit":"m"}})";
+        return report_test::ReadWorkbook(Take(t.Run()));
+    };
+    struct Row { const char* stud; double bending, connection; const char* bendingAt; const char* connectionAt; } rows[] = {
+        {"SD1 19", 0.6592, 0.7214, "C20/25", "C20/25"},
+        {"19x100", 0.6592, 0.7214, "C20/25", "C20/25"},
+        {"SD1", 1.0852, NAN, "C20/25, d = 10 mm", "C20/25, d = 10 mm"},
+    };
+    for (const Row& row : rows) {
+        const auto book = run(row.stud);
+        const auto* bend = report_test::FindRow(book["Summary"], "Composite stage: bending");
+        const auto* conn = report_test::FindRow(book["Summary"], "Degree of shear connection");
+        ASSERT_TRUE(bend && conn) << row.stud;
+        EXPECT_NEAR(row.bending, (*bend)[5].get<double>(), 0.00005) << row.stud;
+        EXPECT_EQ(row.bendingAt, (*bend)[7]["s"].get<std::string>()) << row.stud;
+        EXPECT_EQ(row.connectionAt, (*conn)[7]["s"].get<std::string>()) << row.stud;
+        if (std::isnan(row.connection)) {
+            EXPECT_EQ("no verdict", (*conn)[6]["s"].get<std::string>()) << row.stud;
+            const std::string summary = book["Summary"].dump();
+            EXPECT_TRUE(Has(summary, "Result: no verdict on the beam: Degree of shear connection: concrete class and stud diameter not given; with C20/25, d = 10 mm: "
+                                     "studs of d = 10 mm: EN 1994-1-1 6.6.3.1(1)")) << summary;
+        } else {
+            EXPECT_NEAR(row.connection, (*conn)[5].get<double>(), 0.00005) << row.stud;
+        }
+    }
 }
 
 TEST(EC4CompositeReport, UnitsAndCounts) {
@@ -1137,7 +1196,9 @@ TEST(EC4CompositeReport, SlabsSpacingsAndStudsNoBeamCanHaveAreRefused) {
          "argument 'geometry': geometry.spacing.value = -3 m (-3000 mm) lies outside (0, 1e+06] mm"},
         {&CompositeTexts::geometry, R"({"spacing":{"value":3,"unit":"m"},"span":{"value":1e300,"unit":"m"}})",
          "geometry.span.value = 1e+300 m (1e+303 mm)"},
-        {&CompositeTexts::studs, studs("SD99", "100"), "stud \"SD99\" is not in the stud table (SD1)"},
+        {&CompositeTexts::studs, studs("SD99", "100"), "stud \"SD99\" is not in the stud table (SD1, or SD1 with its diameter"},
+        {&CompositeTexts::studs, studs("SD1 x100", "100"), "stud \"SD1 x100\" is not in the stud table"},
+        {&CompositeTexts::studs, studs("SD1 0", "100"), "stud \"SD1 0\" is not in the stud table"},
         {&CompositeTexts::studs, studs("M20", "100"), "stud \"M20\""},
         {&CompositeTexts::studs, studs("", "100"), "stud \"\""},
     };
@@ -1193,7 +1254,7 @@ TEST(EC3BoltReport, CatalogueNamesAreTakenExactly) {
     }
     CompositeTexts stud;
     stud.studs = R"({"bolt":{"name":"sd1"},"num":1,"space":{"value":150,"unit":"mm"},"length":{"value":100,"unit":"mm"}})";
-    ExpectRefused<std::invalid_argument>(stud, "stud \"sd1\" is not in the stud table (SD1); did you mean \"SD1\"?", appData,
+    ExpectRefused<std::invalid_argument>(stud, "stud \"sd1\" is not in the stud table (SD1, or SD1 with its diameter and nominal length in mm: \"SD1 19\", \"SD1 19x100\"); did you mean \"SD1\"?", appData,
                                          "test.xlsx");
 }
 

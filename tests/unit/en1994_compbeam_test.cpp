@@ -33,13 +33,15 @@ CCompositeBeamInput Ipe400Example() {
     return in;
 }
 CISectionProps CompositeBeamProps() { return CheckCompositeBeamEN1994(Ipe400Example()).props; }
-// The report export's input record of the beam `c` of steel `grade` (EN 10025), studs "SD1".
+// The report export's input record of the beam `c` of steel `grade` (EN 10025),
+// its concrete and stud diameter given (C25/30, "SD1 19": c's own).
 ZEMEC_ECCB_INP RecordOf(const wchar_t* grade, const CCompositeBeamInput& c) {
     ZEMEC_ECCB_INP in;
     in.header.SetCodeId(ZEMGEN_MEMBER_HEADER::CODE_PAIR_COMPOSITE, ZEMEC_CODE_EC4);
     in.header.firstGroup.strText[0] = L"EN10025";
     in.matl[0].strName = grade;
-    in.matl[1].strName = L"SD1";
+    in.matl[1].strName = L"SD1 19";
+    in.matl[2].strName = L"C25/30";
     const double dims[] = {c.sect.dH, c.sect.dB, c.sect.dTf, c.sect.dTw, c.sect.dR};
     for (int i = 0; i < 5; ++i) in.section.dDim[i] = dims[i];
     in.dSlabThk = c.dSlabThk;
@@ -523,9 +525,12 @@ TEST(EN1994CompositeBeam, UniformStudsNeedTheSectionAtAQuarterSpanPast2point5) {
 // M_pl,Rd 816.47 kNm; M_Ed 319.46 kNm), by hand (python):
 //   19 mm studs 70 high (h_sc / d 3.68 < 4): alpha 0.93684, P_Rd 69.074 kN,
 //     30 studs, eta 0.72352: 439.60 kNm, ratio 0.72669 ((6.3) gave 712.27 kNm)
-//   13 mm studs 100 high: P_Rd = 0.29 x 13^2 sqrt(25 x 31000) / 1.25 = 34.516 kN,
-//     eta 0.36155: 439.60 kNm ((6.3) gave 575.86)
-//   13 mm studs, three a row at 95: 141 x 34.516 kN > N_pl,a: eta 1, M_pl,Rd 816.47 kNm
+//   19 mm studs 70 high, three a row at 95: 141 x 69.074 kN > N_c,full: eta 1,
+//     M_pl,Rd 816.47 kNm
+//   13 mm studs 100 high, one or three a row: 6.6.3.1(1) gives P_Rd for 16 <= d
+//     <= 25 mm only (it read 0.29 x 13^2 sqrt(25 x 31000) / 1.25 = 34.516 kN,
+//     eta 0.36155, and full connection with three a row at 95): the studs count
+//     for nothing, eta 0, 439.60 kNm, and the degree of connection has no verdict
 // HE 300 A S355 under 100 mm, one 19 mm stud 70 high a row at 200 (its
 // class 3 flange unrestrained, no verdict with ductile studs): short of full
 // connection the steel alone, M_c,Rd of its own class in bending, a verdict.
@@ -542,8 +547,9 @@ TEST(EN1994CompositeBeam, StudsThatAreNotDuctileGiveNoPartialConnectionResistanc
     };
     struct Row { const char* what; CCompositeBeamInput in; double eta, mrd; } rows[] = {
         {"19 mm studs 70 high", beam(19.0, 70.0, 1, 150.0), 0.7235194616433303, 439604434.25},
-        {"13 mm studs", beam(13.0, 100.0, 1, 150.0), 0.3615457983965783, 439604434.25},
-        {"13 mm studs, full connection", beam(13.0, 100.0, 3, 95.0), 1.0, 816469966.2861018},
+        {"19 mm studs 70 high, full connection", beam(19.0, 70.0, 3, 95.0), 1.0, 816469966.2861018},
+        {"13 mm studs", beam(13.0, 100.0, 1, 150.0), 0.0, 439604434.25},
+        {"13 mm studs, three a row", beam(13.0, 100.0, 3, 95.0), 0.0, 439604434.25},
     };
     for (const Row& row : rows) {
         const CCompositeBeamResult r = CheckCompositeBeamEN1994(row.in);
@@ -552,7 +558,13 @@ TEST(EN1994CompositeBeam, StudsThatAreNotDuctileGiveNoPartialConnectionResistanc
         ExpectRel(row.mrd, r.dMRd, row.what, 1e-5);
         ExpectRel(319455371.57625 / row.mrd, r.dRatioBending, row.what, 1e-5);
         EXPECT_TRUE(r.strNoVerdict.empty()) << row.what << ": " << r.strNoVerdict;
-        EXPECT_EQ(row.eta < 1.0, r.dRatioConnection > 1.0) << row.what;  // eta_min = 1 without ductile studs
+        if (StudResistanceGiven(row.in.dStudDia)) {
+            EXPECT_EQ(row.eta < 1.0, r.dRatioConnection > 1.0) << row.what;  // eta_min = 1 without ductile studs
+        } else {
+            EXPECT_TRUE(std::isnan(r.dRatioConnection)) << row.what;
+            EXPECT_NE(std::string::npos, r.strNoStudResistance.find("6.6.3.1(1)")) << row.what;
+            EXPECT_FALSE(r.bPass) << row.what;
+        }
     }
     CCompositeBeamInput he300a;
     he300a.sect = {290.0, 300.0, 14.0, 8.5, 27.0};
@@ -624,6 +636,87 @@ TEST(EN1994CompositeBeam, ResultRecordHoldsStagesPartsAndSummaryRows) {
     EXPECT_EQ(ZEMEC_ECCB_RES_DESIGN::NONE, res.arDesign[4].nUnit);
     ExpectRel(0.52, res.arDesign[4].dEd, "eta_min");
     EXPECT_EQ(after.dEta, res.arDesign[4].dRd);
+}
+
+}  // namespace unit_en1994_compbeam_test
+
+namespace unit_en1994_compbeam_test {
+
+// The concrete's class not given: each ratio its worst over C20/25 to C60/75
+// (EN 1994-1-1 3.1(2)). A lower class lowers the slab's force and the
+// bending resistance; a higher one may need the larger degree of connection:
+// IPE 400 S355 (no fillets) under 100 mm, beams 0.8 m apart (b_eff 800),
+// span 9 m, one 16 mm stud 80 high every 150 mm, 30 in the half span. By hand
+// (python): eta_min (6.12) = 1 - (0.75 - 0.27) = 0.52; P_Rd is (6.18)'s
+// 57.906 kN from C30/37 up, while N_c,full = N_c,f = 0.85 f_ck / 1.5 x 800 x
+// 100 grows with the class: to C35/45 full connection (ratio 0.52), C40/50
+// eta 0.95800, ..., C60/75 N_c,f 2720 kN, eta = 30 x 57.906 / 2720 = 0.63867,
+// ratio 0.81420, the worst.
+TEST(EN1994CompositeBeam, EachRatioTakesItsWorstOverTheConcreteClassesNotGiven) {
+    CCompositeBeamInput in = Ipe400Example();
+    in.dSlabThk = 100.0;
+    in.dBeamSpacing = 800.0;
+    in.dStudHeight = 80.0;
+    const CCompositeBeamWorst w = CheckCompositeBeamEN1994Worst(in, nullptr, 16.0);
+    ASSERT_EQ(CompositeConcreteClasses().size(), w.readings.size());
+    ExpectRel(0.81420, w.aRatio[COMPOSITE_CONNECTION], "degree of connection", 1e-4);
+    EXPECT_EQ("C60/75", w.ReadingText(w.aGoverning[COMPOSITE_CONNECTION]));
+    // every ratio at least each class's own (the law, on one member)
+    for (int item = 0; item < COMPOSITE_ITEM_COUNT; ++item)
+        for (const CCompositeReading& g : w.readings)
+            EXPECT_GE(w.aRatio[item], CompositeItemRatio(g.r, item)) << item << " " << g.concrete->szName;
+    // the bending is worst at the least class, and the sheets show that reading
+    EXPECT_EQ("C20/25", w.ReadingText(w.aGoverning[COMPOSITE_BENDING]));
+    EXPECT_EQ(w.aGoverning[COMPOSITE_BENDING], w.nShown);
+    // a class given is the only reading
+    const CCompositeBeamWorst given = CheckCompositeBeamEN1994Worst(in, FindCompositeConcrete("C25/30"), 16.0);
+    ASSERT_EQ(1u, given.readings.size());
+    ExpectRel(0.52, given.aRatio[COMPOSITE_CONNECTION], "C25/30 given", 1e-9);
+    EXPECT_EQ("", given.ReadingText(0));
+    EXPECT_EQ(nullptr, FindCompositeConcrete("C16/20"));  // below 3.1(2)'s range
+}
+
+// The stud's name: its type alone, or with its diameter and nominal length
+// (EN ISO 13918's d x l, in mm).
+TEST(EN1994CompositeBeam, TheStudsNameGivesItsDiameterWhereItCarriesIt) {
+    struct Row { const wchar_t* name; double dia, length; } read[] = {
+        {L"SD1", 0.0, 0.0},         {L"SD1 19", 19.0, 0.0}, {L"SD1 19x100", 19.0, 100.0}, {L"SD1-22x125", 22.0, 125.0},
+        {L"SD 19", 19.0, 0.0},      {L"19", 19.0, 0.0},     {L"19x100", 19.0, 100.0},     {L"SD1 15.9 x 75", 15.9, 75.0},
+    };
+    for (const Row& row : read) {
+        const ZEMEC_STUD_NAME s = ZemEcReadStudName(row.name);
+        EXPECT_EQ(row.dia > 0.0, s.dDia.has_value());
+        EXPECT_EQ(row.dia, s.dDia.value_or(0.0));
+        EXPECT_EQ(row.length, s.dLength.value_or(0.0));
+    }
+    for (const wchar_t* refused : {L"SD2", L"sd1 19", L"SD119", L"SD1 ", L"SD1 19x", L"SD1 0", L"19x0", L"M19", L""})
+        EXPECT_THROW(ZemEcReadStudName(refused), zem::def::CInputRefusal);
+}
+
+// The calculator reads a concrete class the record names (matl[2]), refuses
+// one outside 3.1(2), and with "SD1" alone takes the made diameters: 10 and
+// 13 mm have no P_Rd (6.6.3.1(1)), so the degree of connection has no
+// verdict, saying what is not given, and the beam no verdict.
+TEST(EN1994CompositeBeam, TheCalculatorReadsTheConcreteAndTheStudItIsGiven) {
+    ZEMEC_ECCB_INP in = RecordOf(L"S355", Ipe400Example());
+    in.matl[2].strName = L"C12/15";
+    ZEMEC_ECCB_RES res;
+    EXPECT_THROW(CZemCalc_EC_GECCB(ZEMEC_CODE_EC4).CHK_MEMBER(in, &res), std::invalid_argument);
+    in.matl[2].strName = L"";
+    in.matl[1].strName = L"SD1";
+    CZemCalc_EC_GECCB(ZEMEC_CODE_EC4).CHK_MEMBER(in, &res);
+    EXPECT_TRUE(res.bChecked);
+    EXPECT_FALSE(res.bPass);
+    EXPECT_EQ(CompositeConcreteClasses().size() * HeadedStudDiameters().size(), res.worst.readings.size());
+    ASSERT_EQ(6, res.arDesign.GetSize());  // studs that are not ductile: the section at L/4 too (6.6.1.3(4))
+    const ZEMEC_ECCB_RES_DESIGN& conn = res.arDesign[4];
+    EXPECT_EQ(CString(L"Degree of shear connection"), conn.strName);
+    EXPECT_NE(std::wstring::npos, conn.strNoVerdict.str().find(L"concrete class and stud diameter not given; with "
+                                                                L"C20/25, d = 10 mm: studs of d = 10 mm"));
+    // the bending: the steel beam's own M_c,Rd, 319.46 / 439.60 kNm (IPE 400 without fillets)
+    ExpectRel(319455371.57625 / 439604434.25, res.arDesign[2].dRatio, "bending", 1e-5);
+    EXPECT_EQ(CString(L"C20/25, d = 10 mm"), res.arDesign[2].strReading);
+    EXPECT_EQ(10.0, res.dStudDia);
 }
 
 }  // namespace unit_en1994_compbeam_test

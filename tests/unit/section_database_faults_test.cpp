@@ -208,7 +208,7 @@ TEST(SectionDatabaseFaults, AStallingServerIsNeverAskedForATextItsSchemaRefuses)
         {5, 0, R"({"matl": {"code": "EN10025", "name": "S999"}, "sect": {"name": "__stall__"}})",
          "Report_EC4_CompositedBeam: argument 'beam': beam.matl.name: "},
         {5, 1, R"({"bolt": {"name": "SD2"}, "num": 1, "space": {"value": 150, "unit": "mm"}, "length": {"value": 100, "unit": "mm"}})",
-         "Report_EC4_CompositedBeam: argument 'studs': studs.bolt.name: stud \"SD2\" is not in the stud table (SD1)"},
+         "Report_EC4_CompositedBeam: argument 'studs': studs.bolt.name: stud \"SD2\" is not in the stud table (SD1, "},
         {1, 0, R"({"code": "ASTM", "name": "A99"})",
          "Report_Steel: argument 'material': material.name: steel grade \"A99\" of standard \"ASTM\" is not in the "
          "material tables"},
@@ -264,12 +264,19 @@ TEST(SectionDatabaseFaults, RulesThatNeedNoSectionAreMadeBeforeTheDatabaseIsAske
         {&composite, 1, R"({"bolt": {"name": "SD1"}, "num": 1, "space": {"value": 1000, "unit": "mm"}, "length": {"value": 100, "unit": "mm"}})",
          "Report_EC4_CompositedBeam: argument 'studs': studs.space: composite beam check: stud spacing 1000 mm is above "
          "min(6 h_c, 800 mm) = 780 mm"},
-        {&composite, 1, R"({"bolt": {"name": "SD1"}, "num": 1, "space": {"value": 50, "unit": "mm"}, "length": {"value": 100, "unit": "mm"}})",
+        {&composite, 1, R"({"bolt": {"name": "SD1 19"}, "num": 1, "space": {"value": 50, "unit": "mm"}, "length": {"value": 100, "unit": "mm"}})",
          "Report_EC4_CompositedBeam: argument 'studs': studs.space: composite beam check: stud spacing 50 mm is below "
          "5 d = 95 mm"},
-        {&composite, 1, R"({"bolt": {"name": "SD1"}, "num": 1, "space": {"value": 150, "unit": "mm"}, "length": {"value": 50, "unit": "mm"}})",
+        {&composite, 1, R"({"bolt": {"name": "SD1 19"}, "num": 1, "space": {"value": 150, "unit": "mm"}, "length": {"value": 50, "unit": "mm"}})",
          "Report_EC4_CompositedBeam: argument 'studs': studs.length: composite beam check: stud height h_sc = 50 mm is "
          "less than 3 d = 57 mm"},
+        // a stud of no diameter: the least SD1 (10 mm) needs rows 5 d = 50 mm apart
+        {&composite, 1, R"({"bolt": {"name": "SD1"}, "num": 1, "space": {"value": 40, "unit": "mm"}, "length": {"value": 100, "unit": "mm"}})",
+         "Report_EC4_CompositedBeam: argument 'studs': studs.space: composite beam check: stud spacing 40 mm is below "
+         "5 d = 50 mm"},
+        {&composite, 1, R"({"bolt": {"name": "SD1 19x95"}, "num": 1, "space": {"value": 150, "unit": "mm"}, "length": {"value": 100, "unit": "mm"}})",
+         "Report_EC4_CompositedBeam: argument 'studs': studs.length, studs.bolt.name: composite beam check: stud height "
+         "h_sc = 100 mm after welding is more than the nominal length 95 mm of stud \"SD1 19x95\""},
         {&composite, 1, R"({"bolt": {"name": "SD1"}, "num": 1, "space": {"value": 150, "unit": "mm"}, "length": {"value": 120, "unit": "mm"}})",
          "Report_EC4_CompositedBeam: argument 'studs': studs.length, argument 'slab': slab.thickness: composite beam "
          "check: stud height 120 mm does not fit a slab of 130 mm under 20 mm of cover"},

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -466,43 +467,98 @@ void FillCompositeStages(const ZEMEC_ECCB_INP& in, ZEMEC_ECCB_RES& res) {
     ZemAppendRecordRow(after.arPart, steel);
     ZemAppendRecordRow(res.arAfter, after);
 
+    // Each row from the reading that gives the item its worst ratio (or its
+    // no-verdict), named where the input left a fact out.
     using Row = ZEMEC_ECCB_RES_DESIGN;
-    const double constBendRd =
-        d.steel.aExempt[zem_eu::EC3_LTB] ? d.steel.dMyVRd : std::min(d.steel.dMyVRd, d.steel.dMbRd);
-    ZemAppendRecordRow(res.arDesign, DesignRow(L"Construction stage: bending incl. LTB", L"EN 1993-1-1 6.2.5, 6.3.2",
-                                               Row::MOMENT, d.dMEdConst, constBendRd, d.dRatioConstBending,
-                                               zem::lib::RatioSatisfied(d.dRatioConstBending, constBendRd)));
-    ZemAppendRecordRow(res.arDesign, DesignRow(L"Construction stage: shear", L"EN 1993-1-1 6.2.6", Row::FORCE,
-                                               d.dVEdConst, d.steel.dVzRd, d.dRatioConstShear,
-                                               zem::lib::RatioSatisfied(d.dRatioConstShear, d.steel.dVzRd)));
-    // studs that are not ductile, short of full connection: the steel beam's own M_c,Rd (6.2.1.3(3))
-    const bool composite = zem_eu::CompositePlasticResistanceTaken(d.dEta, d.bDuctileStuds);
-    ZemAppendRecordRow(res.arDesign, DesignRow(L"Composite stage: bending",
-                                               composite ? L"6.2.1.2, 6.2.1.3" : L"6.2.1.3(3); EN 1993-1-1 6.2.5",
-                                               Row::MOMENT, d.dMEd,
-                                               d.dMRd, d.dRatioBending, zem::lib::RatioSatisfied(d.dRatioBending, d.dMRd)));
-    ZemAppendRecordRow(res.arDesign, DesignRow(L"Composite stage: vertical shear", L"6.2.2", Row::FORCE, d.dVEd,
-                                               d.dVRd, d.dRatioShear, zem::lib::RatioSatisfied(d.dRatioShear, d.dVRd)));
-    ZemAppendRecordRow(res.arDesign, DesignRow(L"Degree of shear connection", L"6.6.1.2", Row::NONE, d.dEtaMin,
-                                               d.dEta, d.dRatioConnection,
-                                               zem::lib::RatioSatisfied(d.dRatioConnection, d.dEta)));
-    if (!d.bUniformStudsPermitted)
-        ZemAppendRecordRow(res.arDesign,
-                           DesignRow(L"Uniform studs: bending at L/4 with the studs there", L"6.6.1.3(4), 6.2.1.3(5)",
-                                     Row::MOMENT, d.dMEdInter, d.dMRdInter, d.dRatioInter,
-                                     zem::lib::RatioSatisfied(d.dRatioInter, d.dMRdInter)));
+    const zem_eu::CCompositeBeamWorst& w = res.worst;
+    const auto row = [&](int item, Row r) {
+        // a ratio the same at every reading (the construction stage's) was found at none of them
+        if (w.aDepends[item]) r.strReading = CString(zem::platform::Utf8ToWide(w.ReadingText(w.aGoverning[item])).c_str());
+        if (!w.aNoVerdict[item].empty()) {
+            r.strNoVerdict = CString(zem::platform::Utf8ToWide(w.aNoVerdict[item]).c_str());
+            r.bPass = false;
+        }
+        ZemAppendRecordRow(res.arDesign, r);
+    };
+    const auto at = [&](int item) -> const zem_eu::CCompositeBeamResult& {
+        return w.readings[static_cast<std::size_t>(w.aGoverning[item])].r;
+    };
+    {
+        const zem_eu::CCompositeBeamResult& g = at(zem_eu::COMPOSITE_CONST_BENDING);
+        const double rd = g.steel.aExempt[zem_eu::EC3_LTB] ? g.steel.dMyVRd : std::min(g.steel.dMyVRd, g.steel.dMbRd);
+        row(zem_eu::COMPOSITE_CONST_BENDING,
+            DesignRow(L"Construction stage: bending incl. LTB", L"EN 1993-1-1 6.2.5, 6.3.2", Row::MOMENT, g.dMEdConst, rd,
+                      g.dRatioConstBending, zem::lib::RatioSatisfied(g.dRatioConstBending, rd)));
+    }
+    {
+        const zem_eu::CCompositeBeamResult& g = at(zem_eu::COMPOSITE_CONST_SHEAR);
+        row(zem_eu::COMPOSITE_CONST_SHEAR,
+            DesignRow(L"Construction stage: shear", L"EN 1993-1-1 6.2.6", Row::FORCE, g.dVEdConst, g.steel.dVzRd,
+                      g.dRatioConstShear, zem::lib::RatioSatisfied(g.dRatioConstShear, g.steel.dVzRd)));
+    }
+    {
+        const zem_eu::CCompositeBeamResult& g = at(zem_eu::COMPOSITE_BENDING);
+        // studs that are not ductile, short of full connection: the steel beam's own M_c,Rd (6.2.1.3(3))
+        const bool composite = zem_eu::CompositePlasticResistanceTaken(g.dEta, g.bDuctileStuds);
+        row(zem_eu::COMPOSITE_BENDING,
+            DesignRow(L"Composite stage: bending", composite ? L"6.2.1.2, 6.2.1.3" : L"6.2.1.3(3); EN 1993-1-1 6.2.5",
+                      Row::MOMENT, g.dMEd, g.dMRd, g.dRatioBending, zem::lib::RatioSatisfied(g.dRatioBending, g.dMRd)));
+    }
+    {
+        const zem_eu::CCompositeBeamResult& g = at(zem_eu::COMPOSITE_SHEAR);
+        row(zem_eu::COMPOSITE_SHEAR, DesignRow(L"Composite stage: vertical shear", L"6.2.2", Row::FORCE, g.dVEd, g.dVRd,
+                                               g.dRatioShear, zem::lib::RatioSatisfied(g.dRatioShear, g.dVRd)));
+    }
+    {
+        const zem_eu::CCompositeBeamResult& g = at(zem_eu::COMPOSITE_CONNECTION);
+        row(zem_eu::COMPOSITE_CONNECTION,
+            DesignRow(L"Degree of shear connection", L"6.6.1.2", Row::NONE, g.dEtaMin, g.dEta, g.dRatioConnection,
+                      zem::lib::RatioSatisfied(g.dRatioConnection, g.dEta)));
+    }
+    const zem_eu::CCompositeBeamResult& g = at(zem_eu::COMPOSITE_INTER);
+    if (!g.bUniformStudsPermitted)
+        row(zem_eu::COMPOSITE_INTER,
+            DesignRow(L"Uniform studs: bending at L/4 with the studs there", L"6.6.1.3(4), 6.2.1.3(5)", Row::MOMENT,
+                      g.dMEdInter, g.dMRdInter, g.dRatioInter, zem::lib::RatioSatisfied(g.dRatioInter, g.dMRdInter)));
 }
 
 }  // namespace
 
-void ZemEcValidateStudType(const CString& stud) {
-    if (stud != CString(ZEMEC_ECCB_DEFAULTS::szStudType))
-        throw CInputRefusal({EInput::StudType}, "stud \"" + Narrow(stud) + "\" is not in the stud table (" +
-                                    zem::platform::WideToUtf8(ZEMEC_ECCB_DEFAULTS::szStudType) + ")" +
-                                    zem::lib::DidYouMean(stud.str(), {ZEMEC_ECCB_DEFAULTS::szStudType}));
+ZEMEC_STUD_NAME ZemEcReadStudName(const CString& stud) {
+    const std::string name = zem::platform::WideToUtf8(stud.str());
+    const std::string type = zem::platform::WideToUtf8(ZEMEC_ECCB_DEFAULTS::szStudType);
+    ZEMEC_STUD_NAME read;
+    if (name == type) return read;  // the type alone: its diameter is not given
+    // [SD1 or SD, then a space or a hyphen] d [x l], in mm (EN ISO 13918's
+    // designation: type, d x l)
+    static const std::regex kName(R"(^(?:(?:SD1|SD)[ -])?([0-9]+(?:\.[0-9]+)?)(?: ?[xX] ?([0-9]+(?:\.[0-9]+)?))?$)");
+    std::smatch m;
+    if (std::regex_match(name, m, kName)) {
+        read.dDia = std::stod(m[1].str());
+        if (m[2].matched) read.dLength = std::stod(m[2].str());
+        if (*read.dDia > 0.0 && (!read.dLength || *read.dLength > 0.0)) return read;
+    }
+    throw CInputRefusal({EInput::StudType}, "stud \"" + Narrow(stud) + "\" is not in the stud table (" + type +
+                                                ", or SD1 with its diameter and nominal length in mm: \"SD1 19\", "
+                                                "\"SD1 19x100\")" +
+                                                zem::lib::DidYouMean(stud.str(), {ZEMEC_ECCB_DEFAULTS::szStudType}));
 }
 
+
 namespace {
+
+// The concrete of the record (matl[2]): null where it names none (not
+// given); a name outside EN 1994-1-1 3.1(2)'s classes is refused.
+const zem_eu::CCompositeConcrete* CompositeConcreteOf(const ZEMEC_ECCB_INP& in) {
+    const std::string name = zem::platform::WideToUtf8(in.matl[2].strName.str());
+    if (name.empty()) return nullptr;
+    const zem_eu::CCompositeConcrete* c = zem_eu::FindCompositeConcrete(name);
+    if (!c)
+        throw std::invalid_argument("concrete \"" + Narrow(in.matl[2].strName) +
+                                    "\" is not a class EN 1994-1-1 3.1(2) covers (C20/25 to C60/75, EN 1992-1-1 "
+                                    "Table 3.1)");
+    return c;
+}
 
 // The composite check's input as the record gives it, all but the steel
 // section and what depends on it (the strength by thickness): one reading for
@@ -516,12 +572,15 @@ zem_eu::CCompositeBeamInput CompositeInputOf(const ZEMEC_ECCB_INP& in) {
     // past 40 mm, so the grade's nominal value decides).
     c.bS420OrS460 = NominalFy(in.matl[0].strName) >= 420.0;
     c.dSlabThk = in.dSlabThk;
-    c.dFck = ZEMEC_ECCB_DEFAULTS::dFck;
-    c.dEcm = ZEMEC_ECCB_DEFAULTS::dEcm;
+    // the concrete and the stud diameter as given, else the weakest of their
+    // ranges (the least diameter: every layout rule refuses only the larger)
+    const zem_eu::CCompositeConcrete* concrete = CompositeConcreteOf(in);
+    c.dFck = concrete ? concrete->dFck : zem_eu::CompositeConcreteClasses().front().dFck;
+    c.dEcm = concrete ? concrete->dEcm : zem_eu::CompositeConcreteClasses().front().dEcm;
     c.nStudsPerRow = in.nStuds;
     c.dStudSpacing = in.dStud[1];
     c.dStudHeight = in.dStud[2];
-    c.dStudDia = ZEMEC_ECCB_DEFAULTS::dStudDia;
+    c.dStudDia = ZemEcReadStudName(in.matl[1].strName).dDia.value_or(zem_eu::HeadedStudDiameters().front());
     c.dStudFu = ZEMEC_ECCB_DEFAULTS::dStudFu;
     c.dBeamSpacing = in.dSpacing;
     c.dSpan = in.dSpan;
@@ -536,9 +595,16 @@ zem_eu::CCompositeBeamInput CompositeInputOf(const ZEMEC_ECCB_INP& in) {
 void ZemEcValidateCompositeBeamInput(const ZEMEC_ECCB_INP& in) {
     // The names first, then the rules that need no section, each refused as
     // the check refuses it.
-    ZemEcValidateStudType(in.matl[1].strName);
+    const ZEMEC_STUD_NAME stud = ZemEcReadStudName(in.matl[1].strName);
     ZemEcValidateSteelGrade(in.header.GetMatlStandard(), in.matl[0].strName, EInput::SteelGrade);
     zem_eu::ValidateCompositeBeamWithoutSection(CompositeInputOf(in));
+    // h_sc is the height after welding, which takes some of the stud's
+    // nominal length (EN ISO 13918, its burn-off): never more than it
+    if (stud.dLength && in.dStud[2] > *stud.dLength)
+        throw CInputRefusal({EInput::StudHeight, EInput::StudType},
+                            "composite beam check: stud height h_sc = " + zem::lib::NumberText(in.dStud[2]) +
+                                " mm after welding is more than the nominal length " +
+                                zem::lib::NumberText(*stud.dLength) + " mm of stud \"" + Narrow(in.matl[1].strName) + "\"");
 }
 
 CZemCalc_EC_GECCB::CZemCalc_EC_GECCB(int codeId) : m_codeId(codeId) {}
@@ -551,11 +617,7 @@ bool CZemCalc_EC_GECCB::CHK_MEMBER(ZEMEC_ECCB_INP& in, ZEMEC_ECCB_RES* res) {
     zem_eu::ValidateISection(sect, "steel beam from the section database");
     res->matlSteel = ZemEcSteelStrength(in.header.GetMatlStandard(), in.matl[0].strName, std::max(sect.dTf, sect.dTw),
                                         EInput::SteelGrade, EInput::Section);
-    res->strConcrete = ZEMEC_ECCB_DEFAULTS::szConcrete;
-    res->dFck = ZEMEC_ECCB_DEFAULTS::dFck;
-    res->dEcm = ZEMEC_ECCB_DEFAULTS::dEcm;
     res->strStud = in.matl[1].strName;
-    res->dStudDia = ZEMEC_ECCB_DEFAULTS::dStudDia;
     res->dStudFu = ZEMEC_ECCB_DEFAULTS::dStudFu;
 
     zem_eu::CCompositeBeamInput c = CompositeInputOf(in);
@@ -563,16 +625,21 @@ bool CZemCalc_EC_GECCB::CHK_MEMBER(ZEMEC_ECCB_INP& in, ZEMEC_ECCB_RES* res) {
     c.dFy = res->matlSteel.dFy;
     const auto& annex = AnnexOf(m_codeId);
     c.pAnnex = &annex;
-    res->detail = zem_eu::CheckCompositeBeamEN1994(c);
+    // the concrete class and the stud diameter, where not given, over their ranges
+    res->worst = zem_eu::CheckCompositeBeamEN1994Worst(c, CompositeConcreteOf(in), ZemEcReadStudName(in.matl[1].strName).dDia);
+    const zem_eu::CCompositeReading& shown = res->worst.readings[static_cast<std::size_t>(res->worst.nShown)];
+    res->detail = shown.r;
+    res->strConcrete = CString(zem::platform::Utf8ToWide(shown.concrete->szName).c_str());
+    res->dFck = shown.concrete->dFck;
+    res->dEcm = shown.concrete->dEcm;
+    res->dStudDia = shown.dStudDia;
     FillCompositeStages(in, *res);
-    if (!res->detail.strNoVerdict.empty()) {
-        res->strMessage = CString(zem::platform::Utf8ToWide(res->detail.strNoVerdict).c_str());
-        res->bPass = false;
-        res->dMaxRatio = res->detail.dMaxRatio;
+    res->bPass = res->worst.bPass;
+    res->dMaxRatio = res->worst.dMaxRatio;
+    if (!res->worst.strNoVerdict.empty()) {
+        res->strMessage = CString(zem::platform::Utf8ToWide(res->worst.strNoVerdict).c_str());
         return false;
     }
-    res->bPass = res->detail.bPass;
-    res->dMaxRatio = res->detail.dMaxRatio;
     res->bChecked = true;
     return res->bPass;
 }

@@ -7,6 +7,8 @@
 #include "codes/eu/ec_records.h"
 #include "def/input_refusal.h"
 
+#include <optional>
+
 // Strengths of a steel part: grade of `standard` at nominal thickness `thick`
 // under EN 1993-1-1 Table 3.1. Raises zem::def::CInputRefusal: of `gradeInput`
 // naming the standard and grade when the tables do not hold them, of
@@ -29,8 +31,16 @@ void ZemEcValidateSteelGrade(const CString& standard, const CString& grade,
 const CBoltSize* ZemEcBoltSize(const CString& name);
 const CBoltClass* ZemEcBoltClass(const CString& name);
 double ZemEcWeldFillerStrength(const CString& name);
-// The stud type the composite beam check describes (SD1).
-void ZemEcValidateStudType(const CString& stud);
+// A stud of the composite beam check by its name: the one stud type the
+// check describes (SD1 of EN ISO 13918), named by its type alone ("SD1",
+// diameter not given) or with its shank diameter and, after an "x", its
+// nominal length ("SD1 19", "SD1 19x100", "SD 19", "19", "19x100"). Any other
+// name is refused (CInputRefusal of the stud type).
+struct ZEMEC_STUD_NAME {
+    std::optional<double> dDia;     // mm; none: the name gives none
+    std::optional<double> dLength;  // nominal length before welding, mm
+};
+ZEMEC_STUD_NAME ZemEcReadStudName(const CString& stud);
 
 // Every refusal of a check that needs no section's record, made as the
 // check makes it (the check makes them first): the exports make them before
@@ -85,13 +95,12 @@ private:
     int m_codeId;
 };
 
-// Defaults of the composite beam where the input gives nothing.
+// The one stud type of the composite beam check and its material. The
+// concrete's class and the stud's diameter, where the input does not give
+// them, take every value of their ranges (zem_eu::CheckCompositeBeamEN1994Worst).
 struct ZEMEC_ECCB_DEFAULTS {
-    static constexpr const wchar_t* szConcrete = L"C25/30";
-    static constexpr double dFck = 25.0, dEcm = 31000.0;      // EN 1992-1-1 Table 3.1
-    static constexpr double dStudDia = 19.0;                  // mm
-    static constexpr double dStudFu = 450.0;                  // EN ISO 13918 SD1
-    static constexpr const wchar_t* szStudType = L"SD1";      // the one stud type these defaults describe
+    static constexpr double dStudFu = 450.0;                  // EN ISO 13918 SD1 (S235J2+C450)
+    static constexpr const wchar_t* szStudType = L"SD1";      // the one stud type of the table
 };
 
 class CZemCalc_EC_GECCB {

@@ -319,6 +319,8 @@ struct ZEMEC_ECCB_RES_DESIGN {
     double dEd = 0.0, dRd = 0.0;
     double dRatio = 0.0;
     bool bPass = false;                // ratio within 1 against a positive finite resistance
+    CString strReading;                // the concrete class and stud diameter (those not given) it was found at
+    CString strNoVerdict;              // empty, or why the item has no verdict (dRatio NaN)
 };
 
 struct ZEMEC_ECCB_RES {
@@ -327,10 +329,13 @@ struct ZEMEC_ECCB_RES {
     double dMaxRatio = 0.0;
     CString strMessage;
     ZEMEC_MATL_USED matlSteel;
-    CString strConcrete;               // concrete grade used
+    CString strConcrete;               // concrete grade of the stages shown
     double dFck = 0.0, dEcm = 0.0;
     CString strStud;                   // stud material name as given
-    double dStudDia = 0.0, dStudFu = 0.0;
+    double dStudDia = 0.0, dStudFu = 0.0;  // of the stages shown
+    // Every reading of the facts the input leaves out and each ratio's worst
+    // over them; detail is the reading of the stages shown.
+    zem_eu::CCompositeBeamWorst worst;
     zem_eu::CCompositeBeamResult detail;
     CArray<ZEMEC_ECCB_RES_BFORE_PACK, ZEMEC_ECCB_RES_BFORE_PACK&> arBefore;  // one stage
     CArray<ZEMEC_ECCB_RES_AFTER_PACK, ZEMEC_ECCB_RES_AFTER_PACK&> arAfter;   // one stage

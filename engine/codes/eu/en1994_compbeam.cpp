@@ -80,6 +80,8 @@ void ValidateStudHeightRatio(double hsc, double d) {
                                     "(6.18), (6.19) for h_sc / d >= 3 only");
 }
 
+bool StudResistanceGiven(double d) { return d >= 16.0 && d <= 25.0; }
+
 CStudResistance StudResistance(double d, double hsc, double fu, double fck, double ecm, double gV) {
     CStudResistance s;
     s.dHeightRatio = hsc / d;
@@ -303,6 +305,13 @@ CCompositeBeamResult CheckCompositeBeamEN1994(const CCompositeBeamInput& in) {
     CCompositeBeamResult r;
     // 6.6.3.1 studs (refuses a stud shorter than 3 d before any other work)
     r.stud = StudResistance(in.dStudDia, in.dStudHeight, in.dStudFu, in.dFck, in.dEcm, na.dGammaV);
+    if (!StudResistanceGiven(in.dStudDia)) {
+        r.strNoStudResistance = "studs of d = " + zem::lib::NumberText(in.dStudDia) +
+                                " mm: EN 1994-1-1 6.6.3.1(1) gives the resistance (6.18), (6.19) of studs of 16 mm <= d "
+                                "<= 25 mm only, so the connection counts for nothing (the steel beam's own M_c,Rd) "
+                                "and its degree has no verdict";
+        r.stud.dPRd = 0.0;
+    }
     const CISection& s = in.sect;
     const double L = in.dSpan, sp = in.dBeamSpacing, hc = in.dSlabThk, fy = in.dFy;
     r.props = CalcISectionProps(s, na.dEtaShear);
@@ -434,6 +443,7 @@ CCompositeBeamResult CheckCompositeBeamEN1994(const CCompositeBeamInput& in) {
     r.dRatioShear = r.dVEd / r.dVRd;
     r.dRatioConnection = r.dEta > 0.0 ? r.dEtaMin / r.dEta : std::numeric_limits<double>::infinity();
     if (r.dEta >= 1.0) r.dRatioConnection = std::min(r.dRatioConnection, 1.0);
+    if (!r.strNoStudResistance.empty()) r.dRatioConnection = std::numeric_limits<double>::quiet_NaN();
 
     // 6.6.1.3(3), (4): uniform studs, and the section midway between the
     // critical sections (support, midspan) where they are not permitted.
@@ -490,6 +500,132 @@ CCompositeBeamResult CheckCompositeBeamEN1994(const CCompositeBeamInput& in) {
     }
     if (!r.strNoVerdict.empty()) r.dMaxRatio = std::numeric_limits<double>::quiet_NaN();
     return r;
+}
+
+double CompositeItemRatio(const CCompositeBeamResult& r, int item) {
+    switch (item) {
+        case COMPOSITE_CONST_BENDING: return r.dRatioConstBending;
+        case COMPOSITE_CONST_SHEAR: return r.dRatioConstShear;
+        case COMPOSITE_BENDING: return r.dRatioBending;
+        case COMPOSITE_SHEAR: return r.dRatioShear;
+        case COMPOSITE_CONNECTION: return r.dRatioConnection;
+        case COMPOSITE_INTER: return r.dRatioInter;
+        default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+const std::vector<CCompositeConcrete>& CompositeConcreteClasses() {
+    // EN 1992-1-1 Table 3.1: f_ck, E_cm (GPa as printed); EN 1994-1-1 3.1(2):
+    // C20/25 to C60/75.
+    static const std::vector<CCompositeConcrete> classes = {
+        {"C20/25", 20.0, 30000.0}, {"C25/30", 25.0, 31000.0}, {"C30/37", 30.0, 33000.0},
+        {"C35/45", 35.0, 34000.0}, {"C40/50", 40.0, 35000.0}, {"C45/55", 45.0, 36000.0},
+        {"C50/60", 50.0, 37000.0}, {"C55/67", 55.0, 38000.0}, {"C60/75", 60.0, 39000.0}};
+    return classes;
+}
+
+const CCompositeConcrete* FindCompositeConcrete(const std::string& name) {
+    for (const CCompositeConcrete& c : CompositeConcreteClasses())
+        if (name == c.szName) return &c;
+    return nullptr;
+}
+
+const std::vector<double>& HeadedStudDiameters() {
+    static const std::vector<double> diameters = {10.0, 13.0, 16.0, 19.0, 22.0, 25.0};  // EN ISO 13918, SD1
+    return diameters;
+}
+
+std::string CCompositeBeamWorst::ReadingText(int i) const {
+    const CCompositeReading& g = readings[static_cast<std::size_t>(i)];
+    std::string t;
+    if (!bConcreteGiven) t = g.concrete->szName;
+    if (!bStudDiaGiven) t += (t.empty() ? "" : ", ") + std::string("d = ") + zem::lib::NumberText(g.dStudDia) + " mm";
+    return t;
+}
+
+std::string CCompositeBeamWorst::NotGivenAt(int i) const {
+    const std::string at = ReadingText(i);
+    if (at.empty()) return at;
+    const char* facts = !bConcreteGiven && !bStudDiaGiven ? "concrete class and stud diameter"
+                        : !bConcreteGiven                 ? "concrete class"
+                                                          : "stud diameter";
+    return std::string(facts) + " not given; with " + at + ": ";
+}
+
+CCompositeBeamWorst CheckCompositeBeamEN1994Worst(const CCompositeBeamInput& in, const CCompositeConcrete* concrete,
+                                                   std::optional<double> studDia) {
+    CCompositeBeamWorst w;
+    w.bConcreteGiven = concrete != nullptr;
+    w.bStudDiaGiven = studDia.has_value();
+    std::vector<const CCompositeConcrete*> classes;
+    if (concrete)
+        classes.push_back(concrete);
+    else
+        for (const CCompositeConcrete& c : CompositeConcreteClasses()) classes.push_back(&c);
+    const std::vector<double> diameters = studDia ? std::vector<double>{*studDia} : HeadedStudDiameters();
+    for (double d : diameters) {
+        for (const CCompositeConcrete* c : classes) {
+            CCompositeBeamInput one = in;
+            one.dFck = c->dFck;
+            one.dEcm = c->dEcm;
+            one.dStudDia = d;
+            CCompositeReading g;
+            g.concrete = c;
+            g.dStudDia = d;
+            try {
+                g.r = CheckCompositeBeamEN1994(one);
+            } catch (const std::exception& e) {
+                // a given diameter, or the least of the range: the layout
+                // refuses every diameter it may have
+                if (studDia || w.readings.empty()) throw;
+                // a larger diameter of the range the layout does not hold
+                // (the refusals depend on d alone, not on the concrete)
+                w.strLeftOut = "d = " + zem::lib::NumberText(d) + " mm and over: " + e.what();
+                break;
+            }
+            w.readings.push_back(std::move(g));
+        }
+        if (!w.strLeftOut.empty()) break;
+    }
+
+    const int n = static_cast<int>(w.readings.size());
+    for (int item = 0; item < COMPOSITE_ITEM_COUNT; ++item) {
+        int gov = 0;
+        for (int i = 0; i < n; ++i) {
+            const double q = CompositeItemRatio(w.readings[static_cast<std::size_t>(i)].r, item);
+            const double worst = CompositeItemRatio(w.readings[static_cast<std::size_t>(gov)].r, item);
+            if (std::isnan(worst)) break;  // a reading without a verdict on it governs
+            if (std::isnan(q) || q > worst) gov = i;
+        }
+        w.aGoverning[item] = gov;
+        const CCompositeBeamResult& r = w.readings[static_cast<std::size_t>(gov)].r;
+        w.aRatio[item] = CompositeItemRatio(r, item);
+        for (const CCompositeReading& g : w.readings) {
+            const double q = CompositeItemRatio(g.r, item);
+            if (std::isnan(q) != std::isnan(w.aRatio[item]) || (!std::isnan(q) && q != w.aRatio[item])) w.aDepends[item] = true;
+        }
+        if (std::isnan(w.aRatio[item])) {
+            const std::string why = item == COMPOSITE_CONNECTION && !r.strNoStudResistance.empty() ? r.strNoStudResistance
+                                                                                                    : r.strNoVerdict;
+            w.aNoVerdict[item] = w.NotGivenAt(gov) + why;
+        }
+    }
+    w.nShown = w.aGoverning[COMPOSITE_BENDING];
+    for (int i = 0; i < n; ++i) {
+        const CCompositeBeamResult& r = w.readings[static_cast<std::size_t>(i)].r;
+        if (r.strNoVerdict.empty()) continue;
+        w.strNoVerdict = w.NotGivenAt(i) + r.strNoVerdict;
+        w.nShown = i;
+        break;
+    }
+    w.bPass = w.strNoVerdict.empty();
+    w.dMaxRatio = 0.0;
+    for (int item = 0; item < COMPOSITE_ITEM_COUNT; ++item) {
+        if (!(w.aRatio[item] <= 1.0)) w.bPass = false;
+        if (!std::isnan(w.aRatio[item])) w.dMaxRatio = std::max(w.dMaxRatio, w.aRatio[item]);
+    }
+    if (!w.strNoVerdict.empty()) w.dMaxRatio = std::numeric_limits<double>::quiet_NaN();
+    return w;
 }
 
 }  // namespace zem_eu

@@ -5,7 +5,9 @@
 #include "codes/eu/en1993_annex.h"
 #include "codes/eu/en1993_member.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zem_eu {
 
@@ -46,6 +48,11 @@ double EffectiveWidth(double dSpan, double dBeamSpacing);
 // 6.6.3.1(1): (6.18) and (6.19) hold for h_sc / d >= 3 only; a shorter
 // stud is refused (zem::def::CInputRefusal of the stud height).
 void ValidateStudHeightRatio(double dHsc, double dDia);
+
+// 6.6.3.1(1): (6.18) and (6.19) give the resistance of a stud whose shank
+// is 16 mm <= d <= 25 mm; a stud outside that range has no resistance in the
+// clause (its resistance is one of tests, 6.6.1.1, Annex B).
+bool StudResistanceGiven(double dDia);
 
 // 6.6.3.1 (6.18), (6.19): design resistance of one headed stud in a solid
 // slab; a stud with hsc / d < 3 is refused (ValidateStudHeightRatio).
@@ -166,6 +173,13 @@ struct CCompositeBeamResult {
     std::string strNoVerdict;
     double dMplaRd = 0;                // steel section alone
     CStudResistance stud;
+    // Empty, or why 6.6.3.1 gives the studs no resistance (a diameter
+    // outside 16 to 25 mm, StudResistanceGiven): the connection then counts
+    // for nothing, N_c = 0 and eta = 0, so the bending resistance is the steel
+    // beam's own M_c,Rd (BendingResistanceWithConnection short of full
+    // connection), and the degree of connection has no verdict
+    // (dRatioConnection NaN).
+    std::string strNoStudResistance;
     bool bDuctileStuds = false;
     long long nStudsHalfSpan = 0;
     double dNc = 0, dEta = 0, dEtaMin = 0;
@@ -217,5 +231,74 @@ void ValidateCompositeBeamWithoutSection(const CCompositeBeamInput& in);
 // studs of a diameter above 2.5 t_f (6.6.5.7(5): the input gives no
 // positions across the flange, so no stud is taken as directly over the web).
 CCompositeBeamResult CheckCompositeBeamEN1994(const CCompositeBeamInput& in);
+
+// The ratios of the check, in the order of the report's summary.
+enum ECompositeItem {
+    COMPOSITE_CONST_BENDING, COMPOSITE_CONST_SHEAR, COMPOSITE_BENDING, COMPOSITE_SHEAR, COMPOSITE_CONNECTION,
+    COMPOSITE_INTER, COMPOSITE_ITEM_COUNT
+};
+// The item's ratio in a result: NaN where that item has no verdict.
+double CompositeItemRatio(const CCompositeBeamResult& r, int item);
+
+// A concrete class EN 1994-1-1 3.1(2) covers (C20/25 to C60/75, normal
+// weight), with f_ck and E_cm of EN 1992-1-1 Table 3.1 (E_cm as the table
+// prints it, in whole GPa).
+struct CCompositeConcrete {
+    const char* szName;
+    double dFck, dEcm;  // MPa
+};
+const std::vector<CCompositeConcrete>& CompositeConcreteClasses();
+// The class of that name ("C30/37"), null where the range holds none.
+const CCompositeConcrete* FindCompositeConcrete(const std::string& name);
+
+// The shank diameters headed studs of type SD1 are made in (EN ISO 13918:
+// 10, 13, 16, 19, 22 and 25 mm), the range of a stud named by its type alone.
+const std::vector<double>& HeadedStudDiameters();
+
+// One reading of the facts the input may leave out: a concrete class and a
+// stud diameter, and the check at them.
+struct CCompositeReading {
+    const CCompositeConcrete* concrete = nullptr;
+    double dStudDia = 0;
+    CCompositeBeamResult r;
+};
+
+// The check where the input may be silent on the concrete's class and on the
+// studs' diameter: each fact not given takes every value of its range (the
+// classes of CompositeConcreteClasses, the diameters of HeadedStudDiameters),
+// and each ratio is its worst over the readings, or has no verdict where
+// some reading gives it none (a reading's no-verdict names the reading). A
+// lower class lowers P_Rd (6.19) and the slab's force; a higher one raises
+// N_c,full and with it the degree of connection the studs must give; a
+// smaller stud carries less (6.18), (6.19), is not ductile under 16 mm
+// (6.6.1.2(1)) and has no resistance in 6.6.3.1 outside 16 to 25 mm. A
+// diameter the stud layout refuses (rows closer than 5 d, h_sc < 3 d, d above
+// 2.5 t_f, more studs a row than fit at 2.5 d) is one the studs of this
+// layout do not have, and is left out (strLeftOut says which and why); every
+// such rule refuses only the larger diameters, so where the least is refused
+// every one is, and that refusal is raised.
+struct CCompositeBeamWorst {
+    bool bConcreteGiven = false, bStudDiaGiven = false;
+    std::vector<CCompositeReading> readings;
+    int aGoverning[COMPOSITE_ITEM_COUNT] = {};  // the reading giving each item its ratio (or its no-verdict)
+    bool aDepends[COMPOSITE_ITEM_COUNT] = {};   // the item's ratio differs between readings
+    double aRatio[COMPOSITE_ITEM_COUNT] = {};   // NaN: no verdict on the item
+    std::string aNoVerdict[COMPOSITE_ITEM_COUNT];
+    int nShown = 0;                            // the reading whose stages the report prints: composite bending's
+    std::string strNoVerdict;                  // a reading's no-verdict on the whole check (strNoVerdict of its result)
+    std::string strLeftOut;                    // the diameters left out, and the rule
+    double dMaxRatio = 0;
+    bool bPass = false;
+    const CCompositeBeamResult& Shown() const { return readings[nShown].r; }
+    // "C20/25, d = 10 mm": the facts of reading i not given by the input.
+    std::string ReadingText(int i) const;
+    // "stud diameter not given; with d = 10 mm: ", empty where all is given:
+    // what leads a no-verdict found at reading i.
+    std::string NotGivenAt(int i) const;
+};
+// `in` with its concrete (dFck, dEcm) and stud diameter read from
+// `concrete` (null: not given) and `studDia` (none: not given).
+CCompositeBeamWorst CheckCompositeBeamEN1994Worst(const CCompositeBeamInput& in, const CCompositeConcrete* concrete,
+                                                   std::optional<double> studDia);
 
 }  // namespace zem_eu
