@@ -373,8 +373,8 @@ void BuildInput(const Member& m, zem::def::CZemInput& input) {
     for (int i = 0; i < 3; ++i) u->aEntry[i].bFlag = true, u->aEntry[i].dValue = lengths[i];
     input.AddData(u);
     // the member one length between lateral restraints long (C1, C_mLT and
-    // k_c of its whole diagram; C_my and C_mz of their stretches), where
-    // every length is given: a length of 0 reads the member's length
+    // k_c of its whole diagram; C_my and C_mz of their stretches, uniform
+    // where longer than the member), where every length is given
     if (m.lcrY > 0.0 && m.lcrZ > 0.0 && m.lb > 0.0) {
         auto* len = new CMembLength();
         len->dLength = m.lb;

@@ -47,6 +47,7 @@ struct Member {
     double n = 0, my = 0, mz = 0, vz = 0;
     double length = 0;                       // member length
     std::array<double, 3> unbraced{};        // Ly, Lz, Lb
+    std::array<bool, 3> given{true, true, true};  // the entries of the unbraced lengths flagged
     double ky = 1, kz = 1;
     double psi = 1;                          // end-moment ratio of the My diagram
     bool withForces = true, withLength = true, withUnbraced = true, withK = true, withDiagram = true;
@@ -61,8 +62,10 @@ void showValue(const Member& m, std::ostream& os) {
 }
 
 // Rolled and welded I sections 150 to 900 mm deep of S235 to S460, in
-// compression from 5 to 60 % of N_pl and bending about both axes, lengths of
-// 1 to 12 m with effective-length factors of a nonsway member (0.5 to 1).
+// compression from 5 to 60 % of N_pl and bending about both axes, members of
+// 1 to 12 m, unbraced lengths of a quarter of the member to twice its length
+// (the member of the model may be one piece of a longer unbraced length),
+// effective-length factors of a nonsway member (0.5 to 1).
 rc::Gen<Member> GenMember() {
     return rc::gen::exec([] {
         Member m;
@@ -80,7 +83,7 @@ rc::Gen<Member> GenMember() {
         m.mz = *Real(0.0, 0.15) * fy * m.tf * m.b * m.b / 2.0;
         m.vz = *Real(0.0, 0.3) * fy / std::sqrt(3.0) * m.h * m.tw;
         m.length = *Real(1000, 12000);
-        for (double& l : m.unbraced) l = *Real(0.25, 1.0) * m.length;
+        for (double& l : m.unbraced) l = *Real(0.25, 2.0) * m.length;
         m.ky = *Real(0.5, 1.0);
         m.kz = *Real(0.5, 1.0);
         m.psi = *Real(-1.0, 1.0);
@@ -115,7 +118,7 @@ void BuildInput(const Member& m, CZemInput& input) {
     }
     if (m.withUnbraced) {
         auto* u = new CUnbracedLength();
-        for (int i = 0; i < 3; ++i) u->aEntry[i].bFlag = true, u->aEntry[i].dValue = m.unbraced[i];
+        for (int i = 0; i < 3; ++i) u->aEntry[i].bFlag = m.given[i], u->aEntry[i].dValue = m.given[i] ? m.unbraced[i] : 0.0;
         input.AddData(u);
     }
     if (m.withK) {
@@ -249,22 +252,30 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
              std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
              for (double l : kLengths)
                  set.push_back({std::to_string(l) + " mm", [l](Member& s) {
-                                    s.withLength = true;
-                                    s.withUnbraced = false;
-                                    s.length = l;
+                                    s.withUnbraced = true;
+                                    s.unbraced = {l, l, l};
                                 }});
              return SilentBreach("lengths", Check(none), Each(none, set));
          }},
-        // Unbraced lengths not given: at most the member's length each.
+        // Unbraced lengths not given (no record, or one entry not flagged),
+        // the member's length given: the member of the model may be one piece
+        // of a longer unbraced length, so the length may be a quarter of the
+        // member's to twice it (and more); the member's length does not stand
+        // in for it.
         {"unbraced lengths",
          [&] {
              Member none = m;
-             none.withUnbraced = false;
+             const int entry = *rc::gen::inRange(-1, 3);  // -1: no record
+             if (entry < 0) none.withUnbraced = false;
+             else none.given[entry] = false;
+             RC_TAG(entry < 0 ? "no unbraced-length record" : "unbraced length " + std::to_string(entry) + " not given");
              std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
-             for (double f : {0.25, 0.5, 1.0})
-                 set.push_back({std::to_string(f) + " L", [f](Member& s) {
+             for (double f : {0.25, 0.5, 1.0, 1.5, 2.0})
+                 set.push_back({std::to_string(f) + " L", [f, entry](Member& s) {
                      s.withUnbraced = true;
-                     s.unbraced = {f * s.length, f * s.length, f * s.length};
+                     s.given = {true, true, true};
+                     for (int i = 0; i < 3; ++i)
+                         if (entry < 0 || i == entry) s.unbraced[i] = f * s.length;
                  }});
              // Annex B's k_zy falls as the slenderness about z grows
              // (Table B.2), so (6.62) of a member under little N may grow a

@@ -696,16 +696,18 @@ TEST(EN1993MemberPaths, MonosymmetryVanishesForSymmetricBending) {
 
 // The design code's lengths where its input is silent. IPE 300 without
 // fillets (300 × 150 × 7.1 × 10.7, A 5188.06 mm², i_z 34.084 mm), 355 MPa,
-// N −300 kN, M_y 50 kN·m. With neither unbraced lengths nor the member's
-// length the member may be of any length: flexural buckling, LTB and the
-// member interaction give no verdict (they read a length of 0, no buckling,
-// N_b,Rd = N_pl,Rd); the cross-section items stay. With the member's length
-// 4 m and effective-length factors of 0 (not given) K is 1. Under N alone
-// the web is class 4 (c/t 39.24 > 42 ε = 34.17; EN 1993-1-5 4.4: λ_p
-// 0.8491, ρ 0.87258, A_eff 4936.0 mm²): λ_z = 4000/34.084/76.41 ·
-// √(4936.0/5188.06) = 1.4981, curve b, χ_z 0.34292, N_b,Rd = 600.90 kN
-// (y: curve a; torsional N_cr,T 1750 kN: both higher).
-TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
+// N −300 kN, M_y 50 kN·m. A mode whose unbraced length the record does not
+// give may be of any length, longer than the member's too (the member of the
+// model may be one piece of a longer unbraced length): its checks give no
+// verdict, whether or not the member's length is given (they read a length
+// of 0, no buckling, N_b,Rd = N_pl,Rd); the cross-section items stay.
+// Flexural buckling under compression reads L_y and L_z, LTB L_b, the member
+// interaction all three. Under N alone the web is class 4 (c/t 39.24 > 42 ε
+// = 34.17; EN 1993-1-5 4.4: λ_p 0.8491, ρ 0.87258, A_eff 4936.0 mm²): at
+// L_z 4 m λ_z = 4000/34.084/76.41 · √(4936.0/5188.06) = 1.4981, curve b,
+// χ_z 0.34292, N_b,Rd = 600.90 kN (y: curve a; torsional N_cr,T 1750 kN:
+// both higher); effective-length factors of 0 (not given) read K = 1.
+TEST(EN1993MemberPaths, WithoutAnUnbracedLengthNoBucklingVerdict) {
     // lengths: the unbraced lengths L_y, L_z, L_b flagged where not negative
     const auto check = [](double length, bool k0, std::array<double, 3> unbraced = {-1.0, -1.0, -1.0}) {
         zem::def::CZemInput input;
@@ -744,44 +746,63 @@ TEST(EN1993MemberPaths, WithoutALengthNoBucklingVerdict) {
         zem::def::CZemResult r;
         return WriteStlMemberItem(c, item, r);
     };
-    const CStlMemberCheckEN1993 none = check(0.0, false);
-    ASSERT_TRUE(none.bValid) << none.strWhy;
-    EXPECT_TRUE(none.bBucklingNotChecked);
-    EXPECT_NE(std::string::npos, none.strNotChecked.find("no buckling length (L_cr,y, L_cr,z, L_b)"));
-    EXPECT_FALSE(written(none, stl_item::AXIAL));
-    EXPECT_FALSE(written(none, stl_item::LTB));
-    EXPECT_FALSE(written(none, stl_item::MEMBER_INTERACTION));
-    EXPECT_TRUE(written(none, stl_item::BEND_Y));
-    EXPECT_TRUE(written(none, stl_item::INTERACTION));
+    const struct {
+        const char* name;
+        double length;                  // the member's length (0: none)
+        std::array<double, 3> unbraced;  // L_y, L_z, L_b (negative: not given)
+        const char* missing;             // the lengths named, "" where none is missing
+        bool axial, ltb;                 // whether the buckling items give a verdict
+    } rows[] = {
+        {"no length at all", 0.0, {-1.0, -1.0, -1.0}, "(L_cr,y, L_cr,z, L_b;", false, false},
+        // the member's length does not stand in for the unbraced lengths
+        // (it did: N_b,Rd 600.90 kN and an LTB verdict at 4 m)
+        {"the member's length alone", 4000.0, {-1.0, -1.0, -1.0}, "(L_cr,y, L_cr,z, L_b;", false, false},
+        {"L_z not given", 4000.0, {4000.0, -1.0, 4000.0}, "(L_cr,z;", false, true},
+        {"L_b not given", 4000.0, {4000.0, 4000.0, -1.0}, "(L_b;", true, false},
+        {"L_b not given, no member length", 0.0, {4000.0, 4000.0, -1.0}, "(L_b;", true, false},
+        // given as 0: restrained along the member, no such buckling
+        {"L_b given as 0", 0.0, {4000.0, 4000.0, 0.0}, "", true, true},
+        {"every length given", 4000.0, {4000.0, 4000.0, 4000.0}, "", true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CStlMemberCheckEN1993 c = check(row.length, false, row.unbraced);
+        ASSERT_TRUE(c.bValid) << c.strWhy;
+        EXPECT_EQ(row.axial, written(c, stl_item::AXIAL));
+        EXPECT_EQ(row.ltb, written(c, stl_item::LTB));
+        EXPECT_EQ(row.axial && row.ltb, written(c, stl_item::MEMBER_INTERACTION));
+        EXPECT_TRUE(written(c, stl_item::BEND_Y));
+        EXPECT_TRUE(written(c, stl_item::INTERACTION));
+        if (*row.missing) {
+            EXPECT_NE(std::string::npos, c.strNotChecked.find(std::string("no unbraced length given ") + row.missing))
+                << c.strNotChecked;
+            EXPECT_NE(std::string::npos, c.strNotChecked.find("the member's length does not stand in"));
+        } else {
+            EXPECT_EQ(std::string::npos, c.strNotChecked.find("no unbraced length")) << c.strNotChecked;
+        }
+        if (row.axial) EXPECT_NEAR(600.90e3, c.dNbRd, 0.01e3);
+    }
+    // L_b given as 0: no lateral-torsional buckling, the item 0
+    const CStlMemberCheckEN1993 restrained = check(0.0, false, {4000.0, 4000.0, 0.0});
+    EXPECT_FALSE(restrained.bLTBApplies);
 
-    // only L_b missing (the unbraced lengths about y and z given, no member
-    // length): the lateral-torsional buckling and the member interaction,
-    // which read it, give no verdict
-    const CStlMemberCheckEN1993 noLb = check(0.0, false, {4000.0, 4000.0, -1.0});
-    ASSERT_TRUE(noLb.bValid) << noLb.strWhy;
-    EXPECT_TRUE(noLb.bBucklingNotChecked);
-    EXPECT_NE(std::string::npos, noLb.strNotChecked.find("no buckling length (L_b)"));
-    EXPECT_FALSE(written(noLb, stl_item::LTB));
-    EXPECT_FALSE(written(noLb, stl_item::MEMBER_INTERACTION));
-    EXPECT_TRUE(written(noLb, stl_item::BEND_Y));
-    EXPECT_TRUE(written(noLb, stl_item::INTERACTION));
-
-    const CStlMemberCheckEN1993 k0 = check(4000.0, true);
+    const CStlMemberCheckEN1993 k0 = check(4000.0, true, {4000.0, 4000.0, 4000.0});
     ASSERT_TRUE(k0.bValid) << k0.strWhy;
-    EXPECT_FALSE(k0.bBucklingNotChecked);
     EXPECT_NEAR(600.90e3, k0.dNbRd, 0.01e3);
-    EXPECT_DOUBLE_EQ(check(4000.0, false).dNbRd, k0.dNbRd);
 }
 
 // Annex B Table B.3 takes C_m of the moment diagram between the points braced
 // across the plane; where the input does not place them (no unbraced
 // length) the stretch may be any part of the member, the shortest the most
-// uniform: C_my and C_mLT take 1.0, their largest, as the buckling lengths
-// take the member's, their longest. A braced member 4 m long, end moments 50
-// and 0 kN m (psi = 0): 0.6 + 0.4 psi = 0.6 with its unbraced lengths given
-// (4 m), 1.0 without them (it read 0.6, the whole member's diagram).
+// uniform: C_my and C_mLT take 1.0, their largest (and the member buckling
+// items give no verdict). A stretch longer than the member runs on past its
+// ends over moments the input does not give: 1.0 as well. A braced member
+// 4 m long, end moments 50 and 0 kN m (psi = 0): 0.6 + 0.4 psi = 0.6 with
+// its unbraced lengths 4 m, 1.0 without them (it read 0.6, the whole
+// member's diagram) and with 8 m (it read 0.6).
 TEST(EN1993MemberPaths, StretchNotGivenTakesTheLargestCm) {
-    const auto check = [](bool unbraced) {
+    // unbraced: the unbraced lengths, all three (0: no record)
+    const auto check = [](double unbraced) {
         zem::def::CZemInput input;
         auto* shape = new zem::def::CSectionShape();
         shape->SetShape(zem::link::CSectionBuilder::CreateH(150.0, 300.0, 7.1, 10.7, 150.0, 10.7, 0.0, 0.0, 1));
@@ -808,21 +829,23 @@ TEST(EN1993MemberPaths, StretchNotGivenTakesTheLargestCm) {
         for (int i = 0; i < 5; ++i) g[i].v[4] = 50e6 * (1.0 - i / 4.0);
         m->aGroup.push_back(g);
         input.AddData(m);
-        if (unbraced) {
+        if (unbraced > 0.0) {
             auto* u = new zem::def::CUnbracedLength();
-            for (auto& e : u->aEntry) e.bFlag = true, e.dValue = 4000.0;
+            for (auto& e : u->aEntry) e.bFlag = true, e.dValue = unbraced;
             input.AddData(u);
         }
         return CheckStlMemberEN1993(input, nullptr);
     };
-    const CStlMemberCheckEN1993 given = check(true), silent = check(false);
-    ASSERT_TRUE(given.bValid && silent.bValid);
+    const CStlMemberCheckEN1993 given = check(4000.0), silent = check(0.0), longer = check(8000.0);
+    ASSERT_TRUE(given.bValid && silent.bValid && longer.bValid);
     EXPECT_DOUBLE_EQ(0.6, given.dCmy);
     EXPECT_DOUBLE_EQ(0.6, given.dCmLT);
     EXPECT_DOUBLE_EQ(1.0, silent.dCmy);
     EXPECT_DOUBLE_EQ(1.0, silent.dCmLT);
-    EXPECT_DOUBLE_EQ(given.dNbRd, silent.dNbRd);  // the same lengths
-    EXPECT_GT(silent.dMember, given.dMember);
+    EXPECT_TRUE(silent.bBucklingNotChecked);
+    EXPECT_DOUBLE_EQ(1.0, longer.dCmy);
+    EXPECT_DOUBLE_EQ(1.0, longer.dCmLT);
+    EXPECT_DOUBLE_EQ(1.0, longer.dC1);
 }
 
 }  // namespace unit_en1993_member_paths_test

@@ -150,6 +150,10 @@ SPsiRange StretchPsi(double dM0, double dM1, double dL, double dLs) {
     // no stretch, or a member of no known length: uniform moment, the limit
     // of a short stretch and the safe side of every factor
     if (!(dLs > 0.0) || !(dL > 0.0)) return r;
+    // a stretch longer than the member runs on past its ends, over moments
+    // the input does not give (the member is one piece of it): uniform
+    // moment, as where the stretch is not given
+    if (dLs > dL + zem::lib::tol::CZEMTolerance::GetMergeTolerance()) return r;
     if (dLs >= dL * (1.0 - 1.0e-9)) {
         r.dLo = r.dHi = psiOf(dM0, dM1);
         return r;

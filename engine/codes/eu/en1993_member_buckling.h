@@ -53,8 +53,10 @@ double MomentFactorC1OfPsi(double dPsi);
 // dL whose moment diagram runs linearly from dM0 to dM1: of the most uniform
 // stretch (dHi) and of the least (dLo). The input does not place the
 // restraints, so a stretch may lie anywhere along the member. A stretch as
-// long as the member is the member; no stretch (dLs 0) or no length (dL 0)
-// gives psi = 1, uniform moment, the safe side of C1, C_m and k_c alike.
+// long as the member is the member; no stretch (dLs 0), no length (dL 0) or
+// a stretch longer than the member (its diagram beyond the member's ends not
+// given) gives psi = 1, uniform moment, the safe side of C1, C_m and k_c
+// alike.
 struct SPsiRange {
     double dLo = 1.0, dHi = 1.0;
 };

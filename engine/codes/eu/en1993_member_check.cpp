@@ -17,8 +17,25 @@ namespace {
 
 namespace it = stl_item;
 
-double GetFactor(const zem::def::CUnbracedLength* u, int i, double dDefault) {
-    return (u && u->aEntry[i].bFlag && u->aEntry[i].dValue > 0.0) ? u->aEntry[i].dValue : dDefault;
+// The one reading of an unbraced length of the member check: entry 0 L_y
+// (buckling about y), 1 L_z (about z, and the torsional mode with it), 2 L_b
+// (between lateral restraints of the compression flange). Only the record
+// gives it: the member of the analysis model may be one piece of a longer
+// unbraced length (its end nodes need not hold it laterally or out of
+// plane), so the member's length (CMembLength) never stands in for it
+// (L_cr of EN 1993-1-1 6.3.1.3(1) is the buckling length in its plane, M_cr
+// of 6.3.2.2(2) takes the lateral restraints into account, neither the
+// length of a piece of the model). An entry flagged with 0 is given: no
+// such length, the member restrained along it (no buckling in that mode).
+struct SUnbracedLength {
+    bool bGiven = false;  // the record holds the entry, flagged
+    double dValue = 0.0;  // the length where given (0: restrained along the member)
+};
+
+SUnbracedLength UnbracedLengthEN1993(const zem::def::CUnbracedLength* u, int i) {
+    SUnbracedLength l;
+    if (u && u->aEntry[i].bFlag) l.bGiven = true, l.dValue = u->aEntry[i].dValue;
+    return l;
 }
 
 }  // namespace
@@ -105,30 +122,24 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
     in.dNEd = f->Fx, in.dMyEd = f->My, in.dMzEd = f->Mz, in.dVyEd = f->Fy, in.dVzEd = f->Fz, in.dTEd = f->Mx;
 
     // buckling lengths Ly (strong axis), Lz, Lb: each the unbraced length
-    // given, else the member's length (the longest between its ends); an
+    // the record gives (UnbracedLengthEN1993), never the member's length; an
     // effective-length factor of 0 is one not given (lib/member_bounds.h),
-    // read as 1
+    // read as 1. The member's length stays the length along which its
+    // moment diagram is sampled.
     const auto* pUnb = input.GetData<CUnbracedLength>();
     const auto* pLen = input.GetData<CMembLength>();
     const auto* pK = input.GetData<CEffectiveLength>();
     const double L = pLen && pLen->dLength > 0.0 ? pLen->dLength : 0.0;
     const auto factor = [](double k) { return k == 0.0 ? 1.0 : k; };
     const double Ky = pK ? factor(pK->dKy) : 1.0, Kz = pK ? factor(pK->dKz) : 1.0;
-    in.dLcrY = Ky * GetFactor(pUnb, 0, L);
-    in.dLcrZ = Kz * GetFactor(pUnb, 1, L);
-    in.dLb = GetFactor(pUnb, 2, L);
+    const SUnbracedLength lenY = UnbracedLengthEN1993(pUnb, 0), lenZ = UnbracedLengthEN1993(pUnb, 1),
+                          lenB = UnbracedLengthEN1993(pUnb, 2);
+    in.dLcrY = Ky * lenY.dValue;
+    in.dLcrZ = Kz * lenZ.dValue;
+    in.dLb = lenB.dValue;
     // the stretches between points braced across the plane of bending about
     // y (C_my) and about z (C_mz), Annex B Table B.3
-    const double stretchY = GetFactor(pUnb, 0, L), stretchZ = GetFactor(pUnb, 1, L);
-    // a mode whose length the input does not give (no unbraced length, no
-    // member length) may be of any length: its checks give no verdict (read
-    // as 0 it would be no buckling at all). An unbraced length given as 0
-    // stays "no such length" (lib/member_bounds.h).
-    std::string missing;
-    const char* names[3] = {"L_cr,y", "L_cr,z", "L_b"};
-    for (int i = 0; i < 3; ++i)
-        if (!(pUnb && pUnb->aEntry[i].bFlag) && !(L > 0.0))
-            missing += (missing.empty() ? "" : ", ") + std::string(names[i]);
+    const double stretchY = lenY.dValue, stretchZ = lenZ.dValue;
 
     // C1, kc and Cm from the moment diagrams of the load cases, over the
     // stretch between the restraints each reads: C1, C_mLT and kc between
@@ -139,8 +150,8 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
     // counts and each factor takes its safe side over them: the least C1,
     // the largest kc and Cm (a diagram that is not linear gives 1.0 to
     // each, as none).
-    const auto given = [pUnb](int i) { return pUnb && pUnb->aEntry[i].bFlag && pUnb->aEntry[i].dValue > 0.0; };
-    const bool givenY = given(0), givenZ = given(1), givenB = given(2);
+    const bool givenY = lenY.bGiven && lenY.dValue > 0.0, givenZ = lenZ.bGiven && lenZ.dValue > 0.0,
+               givenB = lenB.bGiven && lenB.dValue > 0.0;
     if (const auto* pMember = input.GetData<CForce1DMember>()) {
         bool first = true;
         for (const auto& g : pMember->aGroup) {
@@ -208,11 +219,24 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
     if (!CZemBraced::IsBraced(pBraced, false)) in.dCmy = std::max(in.dCmy, 0.9);
     if (!CZemBraced::IsBraced(pBraced, true)) in.dCmz = std::max(in.dCmz, 0.9);
     CStlMemberCheckEN1993 r = CheckStlMemberEN1993(in);
-    if (r.bValid && !missing.empty()) {
-        r.bBucklingNotChecked = true;
-        r.strNotChecked = (r.strNotChecked.empty() ? "" : r.strNotChecked + "; ") +
-                          "member buckling not checked: no buckling length (" + missing +
-                          "): neither the unbraced length nor the member's length is given";
+    // A mode whose unbraced length the record does not give may be of any
+    // length, longer than the member's too: its checks give no verdict (read
+    // as 0 it would be no buckling at all). Flexural and torsional buckling
+    // under compression read L_y and L_z, lateral-torsional buckling L_b,
+    // the member interaction all three.
+    if (r.bValid) {
+        std::string flexural, lateral;
+        if (!lenY.bGiven) flexural += "L_cr,y";
+        if (!lenZ.bGiven) flexural += std::string(flexural.empty() ? "" : ", ") + "L_cr,z";
+        // 6.3.2.1(2): a section not susceptible reads no L_b
+        if (!lenB.bGiven && r.ltbMethod != enLTBMethod::NotSusceptible) lateral = "L_b";
+        r.bBucklingNotChecked = !flexural.empty();
+        r.bLTBLengthNotGiven = !lateral.empty();
+        const std::string missing = flexural + (flexural.empty() || lateral.empty() ? "" : ", ") + lateral;
+        if (!missing.empty())
+            r.strNotChecked = (r.strNotChecked.empty() ? "" : r.strNotChecked + "; ") +
+                              "member buckling not checked: no unbraced length given (" + missing +
+                              "; the member's length does not stand in)";
     }
     return r;
 }
@@ -260,7 +284,7 @@ bool WriteStlMemberItem(const CStlMemberCheckEN1993& c, zem::item::enZemResultIt
         // where 6.3.1.2(4) lets the buckling check be left out, the ratio is
         // the cross-section's, NEd/Nc,Rd
         if (c.dNEd > 0.0) result.SetValues(item, {ratio(c.dNEd, c.dNplRd), c.dNplRd});
-        else if (c.bBucklingNotChecked) return false;
+        else if (c.bBucklingNotChecked) return false;  // no L_cr,y or L_cr,z
         else result.SetValues(item, {BucklingCheckRatio(c), c.dNbRd});
         return true;
     }
@@ -271,7 +295,7 @@ bool WriteStlMemberItem(const CStlMemberCheckEN1993& c, zem::item::enZemResultIt
         // check be left out, the ratio is the bending check's, MEd/Mc,y,Rd.
         // No LTB (not susceptible, 6.3.2.1(2), or no unrestrained length): 0.
         // An angle under a moment off its major axis: not checked, no verdict
-        if (c.bLTBNotChecked || c.bBucklingNotChecked) return false;
+        if (c.bLTBNotChecked || c.bLTBLengthNotGiven) return false;
         if (!c.bLTBApplies) result.SetValues(item, {0.0, 0.0});
         else result.SetValues(item, {LTBCheckRatio(c), LTBzGoverns(c) ? c.dMbzRd : c.dMbRd});
         return true;
@@ -294,7 +318,7 @@ bool WriteStlMemberItem(const CStlMemberCheckEN1993& c, zem::item::enZemResultIt
         return true;
     case static_cast<unsigned>(it::MEMBER_INTERACTION):
         // it reads chi_LT: no verdict where LTB was not checked either
-        if (c.bMemberNotChecked || c.bLTBNotChecked || c.bBucklingNotChecked) return false;
+        if (c.bMemberNotChecked || c.bLTBNotChecked || c.bBucklingNotChecked || c.bLTBLengthNotGiven) return false;
         result.SetValues(item, {c.dMember, c.dEq661, c.dEq662});
         return true;
     default: return false;

@@ -174,11 +174,13 @@ struct CStlMemberCheckEN1993 {
     // moment): their items give no ratio and strNotChecked says why
     bool bLTBNotChecked = false, bMemberNotChecked = false;
     std::string strNotChecked;
-    // The design code's input gives no buckling length (neither the
-    // unbraced length of a mode nor the member's length): flexural buckling
-    // under compression, LTB and the member interaction give no ratio, and
-    // strNotChecked says which length is missing
-    bool bBucklingNotChecked = false;
+    // The design code's input gives no unbraced length of a mode (the
+    // member's length does not stand in): without L_cr,y or L_cr,z
+    // (bBucklingNotChecked) flexural buckling under compression, without L_b
+    // of a section susceptible to lateral-torsional buckling
+    // (bLTBLengthNotGiven) LTB, without either the member interaction give
+    // no ratio, and strNotChecked says which length is missing
+    bool bBucklingNotChecked = false, bLTBLengthNotGiven = false;
     // cross-section interaction (6.2.9)
     enInteractionRule interaction = enInteractionRule::Linear62;
     // dCriterion: the left side of the rule's criterion at the design forces
