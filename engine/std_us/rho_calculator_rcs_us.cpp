@@ -61,9 +61,10 @@ bool CRhoCalculatorRcsUS::IsSpecialMomentFrame() const {
     return zem::core::ReadFrameClass(m_input) == zem::core::FrameClass::Special;
 }
 
-bool CRhoCalculatorRcsUS::MayBeSpecialMomentFrame() const {
-    const zem::core::FrameClass c = zem::core::ReadFrameClass(m_input);
-    return c == zem::core::FrameClass::Special || zem::core::IsUnknown(c);
+double ColumnRhoMaxOf(const TRcsUSRatioRules& rules, const CZemInput& input) {
+    const zem::core::FrameClass c = zem::core::ReadFrameClass(input);
+    return c == zem::core::FrameClass::Special || zem::core::IsUnknown(c) ? rules.dColumnRhoMaxSMF
+                                                                          : rules.dColumnRhoMax;
 }
 
 bool CRhoCalculatorRcsUS::MayBeSpecialWall() const {
@@ -88,7 +89,7 @@ double CRhoCalculatorRcsUS::GetRhomin(const it::enZemResultItem&, double dFy, do
 
 double CRhoCalculatorRcsUS::GetRhomax(const it::enZemResultItem&, double dFy, double dEs, double, double, double,
                                       it::EN_ZEM_SIGN_TYPE) const {
-    if (IsColumn()) return MaxLimit(MayBeSpecialMomentFrame() ? m_rules.dColumnRhoMaxSMF : m_rules.dColumnRhoMax);
+    if (IsColumn()) return MaxLimit(ColumnRhoMaxOf(m_rules, m_input));
     const zem::core::IPartEffectiveStrengthFactor* alpha = m_parts.GetEffectiveStrengthFactor();
     const zem::core::IPartEffectiveHeightCompZoneFactor* beta1 = m_parts.GetEffectiveHeightCompZoneFactor();
     const zem::core::IPartEpsilon* epsilon = m_parts.GetEpsilon();

@@ -79,6 +79,13 @@ double SpecialWallRhoMin(double vu, double lambda, double fc, double acv, double
 // `smallBarFy` (No. 16 and 420 MPa in ACI 318M; D16 and 400 MPa in KDS).
 bool WallSmallBars(double db, double fy, double smallBarDia, double smallBarFy);
 
+// The largest longitudinal ratio of a column of the input's member:
+// dColumnRhoMaxSMF in a special moment frame (ACI 318-19 18.7.4.1; KDS 14
+// 20 80 alike) and where the input leaves the frame class unknown
+// (zem::core::MissingFrameClass: the lower limit), else dColumnRhoMax
+// (10.6.1.1). The column checks and designs and the ratio calculator read it.
+double ColumnRhoMaxOf(const TRcsUSRatioRules& rules, const zem::def::CZemInput& input);
+
 // ρ of the ACI family. Positional arguments, as each operation names them;
 // f'c, the section and the member kind come from the input; the stress
 // block (α, β1, εcu) and the least net tensile strain of flexural members
@@ -161,9 +168,6 @@ private:
     bool IsColumn() const;
     // The record declares a special moment frame (zem::core::ReadFrameClass).
     bool IsSpecialMomentFrame() const;
-    // A special moment frame, or a member whose class the input leaves
-    // unknown (zem::core::MissingFrameClass).
-    bool MayBeSpecialMomentFrame() const;
     // A wall member of a special system (the earthquake part, IsVeSpecial),
     // or one whose class the input leaves unknown.
     bool MayBeSpecialWall() const;

@@ -246,6 +246,37 @@ TEST(SilentInputChecks, AMemberWithoutItsFrameClassGetsNoShearVerdict) {
     }
 }
 
+// A column of a special moment frame holds at most 0.06 of longitudinal
+// steel (ACI 318-19 18.7.4.1; KDS 14 20 80 alike), any other 0.08
+// (10.6.1.1); without the seismic record, or declared seismic without its
+// class, the column may be special: the column checks and the ACI 318M-19
+// design take 0.06, the lower.
+TEST(SilentInputChecks, AColumnOfUnknownClassTakesTheSpecialFramesLargestRatio) {
+    struct Case {
+        const char* name;
+        bool record, seismic;
+        int system;
+        double rhoMax;
+    } const cases[] = {
+        {"outside every seismic system", true, false, 0, 0.08}, {"special frame", true, true, 1, 0.06},
+        {"intermediate frame", true, true, 2, 0.08},           {"ordinary frame", true, true, 3, 0.08},
+        {"no seismic record", false, false, 0, 0.06},          {"seismic without its class", true, true, 0, 0.06},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto column = Column();
+        column->DeleteData(CSeismicProperty::kType);
+        if (c.record) {
+            auto* s = new CSeismicProperty();
+            s->bSeismic = c.seismic;
+            s->SystemType = c.system;
+            column->AddData(s);
+        }
+        EXPECT_EQ(c.rhoMax, zem_us::aci318_19::ColumnRhoMax(*column));
+        EXPECT_EQ(c.rhoMax, zem_kr::kds2018::ColumnRhoMax(*column));
+    }
+}
+
 // Compression bars counted or not (CCheckOption), where the input does not
 // say: ACI 318M-19, 250 × 400, f'c 21, fy 400, hogging: 2 D16 in tension at
 // d 350, 2 D29 at 50 mm from the compressed face. Counted, the D29 lie below

@@ -12,6 +12,7 @@
 #include "lib/aligned_shape.h"
 #include "lib/aligned_shapes.h"
 #include "std_us/member_slenderness.h"
+#include "std_us/rho_calculator_rcs_us.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,10 @@ double ColumnRhoMin() {
     return r.dColumnRhoMin;
 }
 
-double ColumnRhoMax() {
+double ColumnRhoMax(const CZemInput& input) {
     std_us::TRcsUSRatioRules r;
     GetKdsRatioRules(static_cast<zem::def::enZemCode>(0x00400001), r);
-    return r.dColumnRhoMax;
+    return std_us::ColumnRhoMaxOf(r, input);
 }
 
 double ColumnTieSpacingLimit(double dbMainMin, double dbTie, double leastDimension) {
@@ -157,7 +158,7 @@ bool CRcColumnCalcKDS41_30_00_2018::Check(const zem::link::CCalcType&, const zem
         if (input && item == it::PM_CHECK) {
             std::string notes;
             done = std_us::CheckSlenderColumnPM(static_cast<enZemCode>(0x00400001), *input, kds2018::ColumnRhoMin(),
-                                                kds2018::ColumnRhoMax(), result, &why, &notes);
+                                                kds2018::ColumnRhoMax(*input), result, &why, &notes);
             if (!done) std::fprintf(stderr, "KDS 41 30 00 column P-M :: %s\n", why.c_str());
             if (done && !notes.empty()) std::fprintf(stderr, "KDS 41 30 00 column P-M :: %s\n", notes.c_str());
         } else if (input && item == it::SHEAR_COLUMN_1) {

@@ -19,10 +19,12 @@ double ColumnTieSpacingLimit(double dbMainMin, double dbTie, double leastDimensi
 // beyond d/2; below φVc/2 the detailing limit alone applies and the column
 // passes on φVc alone.
 bool ColumnShearReinforcementRequired(double vu, double phiVc);
-// KDS 14 20 20 4.3.2: column steel ratio between 0.01 and 0.08, read from
-// the KDS ratio rule table (GetKdsRatioRules).
+// KDS 14 20 20 4.3.2: column steel ratio between 0.01 and 0.08, 0.06 in a
+// special moment frame (KDS 14 20 80, as ACI 318-14 18.7.4.1) and where the
+// input leaves the class unknown, read from the KDS ratio rule table
+// (GetKdsRatioRules, std_us::ColumnRhoMaxOf).
 double ColumnRhoMin();
-double ColumnRhoMax();
+double ColumnRhoMax(const zem::def::CZemInput& input);
 }  // namespace kds2018
 
 class CRcColumnCalcKDS41_30_00_2018 : public zem::core::IZemCodeCalc {

@@ -44,7 +44,7 @@ namespace it = zem::item;
 namespace aci318_19 {
 
 double ColumnRhoMin() { return std_us::TRcsUSRatioRules().dColumnRhoMin; }
-double ColumnRhoMax() { return std_us::TRcsUSRatioRules().dColumnRhoMax; }
+double ColumnRhoMax(const CZemInput& input) { return std_us::ColumnRhoMaxOf(std_us::TRcsUSRatioRules(), input); }
 
 double TColumnShear::GetRatio() const {
     double r = 0.0;
@@ -158,7 +158,7 @@ bool CRcColumnCalcACI318_19::Check(const zem::link::CCalcType&, const zem::link:
             done = aci318_19::CheckProbableMomentColumn(m_code, *input, item, result);
         } else if (input && item == it::PM_CHECK) {
             std::string notes;
-            done = std_us::CheckSlenderColumnPM(m_code, *input, aci318_19::ColumnRhoMin(), aci318_19::ColumnRhoMax(),
+            done = std_us::CheckSlenderColumnPM(m_code, *input, aci318_19::ColumnRhoMin(), aci318_19::ColumnRhoMax(*input),
                                                 result, &why, &notes);
             if (!done) std::fprintf(stderr, "ACI 318-19 column P-M :: %s\n", why.c_str());
             if (done && !notes.empty()) std::fprintf(stderr, "ACI 318-19 column P-M :: %s\n", notes.c_str());
@@ -245,13 +245,13 @@ bool CRcColumnCalcACI318_19::DesignPM(const CZemInput& input, CZemOutput& output
         CShallowCopyZemInput trial(input);
         trial.ReplaceData(r.get());
         CZemResult res;
-        if (!std_us::CheckSlenderColumnPM(m_code, trial, aci318_19::ColumnRhoMin(), aci318_19::ColumnRhoMax(), res))
+        if (!std_us::CheckSlenderColumnPM(m_code, trial, aci318_19::ColumnRhoMin(), aci318_19::ColumnRhoMax(input), res))
             return 1e30;
         const double pu = res.GetValue(it::AXIAL_COLUMN, 0), pn = res.GetValue(it::AXIAL_COLUMN, 1);
         const double mu = res.GetValue(it::MOMENT_COLUMN, 0), mn = res.GetValue(it::MOMENT_COLUMN, 1);
         const double rho = res.GetValue(it::RHO_COLUMN, 0);
         double q = zem::calcbase::RayRatio(pu, mu, pn, mn);
-        q = std::max({q, rho > 0.0 ? aci318_19::ColumnRhoMin() / rho : 1e30, rho / aci318_19::ColumnRhoMax()});
+        q = std::max({q, rho > 0.0 ? aci318_19::ColumnRhoMin() / rho : 1e30, rho / aci318_19::ColumnRhoMax(input)});
         // 25.2.3: clear distance between bars ≥ max(1.5db, 40 mm (1.5 in))
         const double db = c.Dia.GetDia();
         const double need = std::max(1.5 * db, us ? 1.5 : 40.0);

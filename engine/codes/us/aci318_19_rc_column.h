@@ -12,10 +12,12 @@
 namespace zem_us {
 
 namespace aci318_19 {
-// 10.6.1.1: longitudinal ratio of columns between 0.01 and 0.08, read from
-// the ratio calculator's rule table (std_us::TRcsUSRatioRules).
+// 10.6.1.1: longitudinal ratio of columns between 0.01 and 0.08, 0.06 in
+// a special moment frame (18.7.4.1) and where the input leaves the class
+// unknown, read from the ratio calculator's rule table
+// (std_us::TRcsUSRatioRules, std_us::ColumnRhoMaxOf).
 double ColumnRhoMin();
-double ColumnRhoMax();
+double ColumnRhoMax(const zem::def::CZemInput& input);
 
 // Column shear along axis 1 (y, across the width) or 2 (z, across the
 // height), φ included.
