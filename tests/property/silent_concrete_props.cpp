@@ -71,6 +71,7 @@ TDia Bar(double dia, double fy) {
     return d;
 }
 
+
 // What every concrete member of these laws may leave out.
 struct Optional {
     bool forces = true;
@@ -83,11 +84,26 @@ struct Optional {
     int system = 0;             // its frame class (0: not given)
     double seismicShare = -1;   // share of Vu from the earthquake (-1: not given)
     int hoop = 0;               // 0 no record, 1 tie, 2 spiral
+    // The code's stress unit in MPa and length unit in mm: the member is
+    // drawn in mm, MPa and N and given to the check in its code's units
+    // (US customary: psi, in, lbf); a density stays in kg/m³.
+    double unit = 1.0, len = 1.0;
+    double Stress(double mpa) const { return mpa / unit; }
+    double Length(double mm) const { return mm / len; }
+    double Force(double n) const { return n / (unit * len * len); }
+    double Moment(double nmm) const { return nmm / (unit * len * len * len); }
 };
+
+// A bar of mm and MPa in the units of `o`.
+TDia Bar(const Optional& o, double dia, double fy) {
+    TDia d = Bar(o.Length(dia), o.Stress(fy));
+    d.Matl.dEs = o.Stress(200000.0);
+    return d;
+}
 
 void AddCommon(const Optional& o, double fc, CZemInput& input) {
     auto* concrete = new CMaterialConcrete();
-    concrete->Strength = fc;
+    concrete->Strength = o.Stress(fc);
     concrete->dDensity = o.density;
     input.AddData(concrete);
     if (o.exposure >= 0) {
@@ -169,7 +185,8 @@ rc::Gen<Beam> GenBeam() {
 std::unique_ptr<CZemInput> BeamInput(const Beam& m) {
     auto input = std::make_unique<CZemInput>();
     auto* shape = new CSectionShape();
-    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(m.b, m.h, 0));
+    const Optional& o = m.o;
+    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(o.Length(m.b), o.Length(m.h), 0));
     input->AddData(shape);
     auto* memb = new CMembType();
     memb->Material = ZEM_RC;
@@ -178,31 +195,31 @@ std::unique_ptr<CZemInput> BeamInput(const Beam& m) {
     AddCommon(m.o, m.fc, *input);
     auto* rebar = new CSectionRebarBeam();
     TMainRebarBeam bot, top;
-    bot.Main.Dia = Bar(m.dbBot, m.fy);
-    bot.dCc = m.cc;
+    bot.Main.Dia = Bar(o, m.dbBot, m.fy);
+    bot.dCc = o.Length(m.cc);
     bot.nNum = m.nBot;
-    top.Main.Dia = Bar(m.dbTop, m.fy);
-    top.dCc = m.cc;
+    top.Main.Dia = Bar(o, m.dbTop, m.fy);
+    top.dCc = o.Length(m.cc);
     top.nNum = m.nTop;
     rebar->Rebar.aBot = {bot};
     rebar->Rebar.aTop = {top};
     rebar->Rebar.nLegs = m.legs;
-    rebar->Rebar.Stirrup.Dia = Bar(m.ds, m.fyt);
-    rebar->Rebar.Stirrup.dSpace = m.s;
+    rebar->Rebar.Stirrup.Dia = Bar(o, m.ds, m.fyt);
+    rebar->Rebar.Stirrup.dSpace = o.Length(m.s);
     rebar->Rebar.Skin.nNum = m.skin;
-    rebar->Rebar.Skin.Main.Dia = Bar(13.0, m.fy);
+    rebar->Rebar.Skin.Main.Dia = Bar(o, 13.0, m.fy);
     input->AddData(rebar);
     if (m.o.forces) {
         auto* f = new CForce1D();
-        f->My = m.mu;
-        f->Fz = m.vu;
-        f->Mx = m.tu;
-        f->Fx = -m.nu;
-        if (m.o.seismicShare >= 0.0) f->dSeis_Fz = m.o.seismicShare * m.vu;
+        f->My = o.Moment(m.mu);
+        f->Fz = o.Force(m.vu);
+        f->Mx = o.Moment(m.tu);
+        f->Fx = -o.Force(m.nu);
+        if (m.o.seismicShare >= 0.0) f->dSeis_Fz = m.o.seismicShare * o.Force(m.vu);
         input->AddData(f);
     }
     auto* length = new CMembLength();
-    length->dLength = length->dNetLengthY = length->dNetLengthZ = m.ln;
+    length->dLength = length->dNetLengthY = length->dNetLengthZ = o.Length(m.ln);
     input->AddData(length);
     return input;
 }
@@ -239,7 +256,7 @@ Verdicts KdsBeam(const Beam& m) {
 Verdicts AciBeam(const Beam& m) {
     zem::RegisterDesignCodes();
     const auto input = BeamInput(m);
-    zem_us::CRcBeamCalcACI318_19 calc(false);
+    zem_us::CRcBeamCalcACI318_19 calc(m.o.unit != 1.0);  // the psi edition where the units are US
     Verdicts v;
     for (bool positive : {true, false}) {
         CZemResult r;
@@ -369,8 +386,7 @@ RC_GTEST_PROP(SilentInputs, ConcreteBeamKDS2018, ()) {
 // seismic record's absence is sampled against that limit too.
 const std::vector<double> kAciFy = {400.0, 500.0, 690.0};
 
-RC_GTEST_PROP(SilentInputs, ConcreteBeamACI318M19, ()) {
-    Beam m = *GenBeam();
+void AciBeamLaw(Beam m) {
     m.fy = *rc::gen::elementOf(kAciFy);
     RequireFlexureVerdict(AciBeam(m));
     std::vector<SilentInput> inputs = SharedInputs<Beam>(m, AciBeam, true, true);
@@ -389,6 +405,16 @@ RC_GTEST_PROP(SilentInputs, ConcreteBeamACI318M19, ()) {
                                                              {"1", [](Beam& s) { s.o.seismicShare = 1.0; }}}));
                       }});
     AssertSilentInputs(inputs);
+}
+
+RC_GTEST_PROP(SilentInputs, ConcreteBeamACI318M19, ()) { AciBeamLaw(*GenBeam()); }
+
+// ACI 318-19 in US customary units (psi, in, lbf): the same beams, given to
+// the check in its units.
+RC_GTEST_PROP(SilentInputs, ConcreteBeamACI318US19, ()) {
+    Beam m = *GenBeam();
+    m.o.unit = kPsi, m.o.len = kIn;
+    AciBeamLaw(m);
 }
 
 // ---------------------------------------------------------------- columns
@@ -436,7 +462,8 @@ rc::Gen<Column> GenColumn() {
 std::unique_ptr<CZemInput> ColumnInput(const Column& c) {
     auto input = std::make_unique<CZemInput>();
     auto* shape = new CSectionShape();
-    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(c.b, c.h, 0));
+    const Optional& o = c.o;
+    shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(o.Length(c.b), o.Length(c.h), 0));
     input->AddData(shape);
     auto* memb = new CMembType();
     memb->Material = ZEM_RC;
@@ -445,22 +472,22 @@ std::unique_ptr<CZemInput> ColumnInput(const Column& c) {
     AddCommon(c.o, c.fc, *input);
     auto* r = new CSectionRebarColumn();
     TMainRebarColumn set;
-    set.Dia = Bar(c.db, c.fy);
-    set.dCc = c.cc;
+    set.Dia = Bar(o, c.db, c.fy);
+    set.dCc = o.Length(c.cc);
     set.nRow = c.rows;
     set.nCol = c.cols;
     r->Rebar.aMain = {set};
-    r->Rebar.Tie.Dia = Bar(c.dt, 400.0);
-    r->Rebar.Tie.dSpace = c.s;
+    r->Rebar.Tie.Dia = Bar(o, c.dt, 400.0);
+    r->Rebar.Tie.dSpace = o.Length(c.s);
     r->Rebar.nLegsVer = r->Rebar.nLegsHor = 2;
     input->AddData(r);
     if (c.o.forces) {
         auto* f = new CForce1D();
-        f->Fx = -c.pu, f->My = c.my, f->Mz = c.mz, f->Fy = c.vy, f->Fz = c.vz;
+        f->Fx = -o.Force(c.pu), f->My = o.Moment(c.my), f->Mz = o.Moment(c.mz), f->Fy = o.Force(c.vy), f->Fz = o.Force(c.vz);
         input->AddData(f);
     }
     auto* length = new CMembLength();
-    length->dLength = length->dNetLengthY = length->dNetLengthZ = c.lu;
+    length->dLength = length->dNetLengthY = length->dNetLengthZ = o.Length(c.lu);
     input->AddData(length);
     return input;
 }
@@ -495,10 +522,13 @@ Verdicts AciColumn(const Column& c) {
     Verdicts v;
     CZemResult pm;
     std::string why;
-    Read(pm, zem::calcbase::CheckColumnPM(static_cast<enZemCode>(0x04200003), *input, 0.01, 0.08, pm, &why), kPM, v);
+    const bool us = c.o.unit != 1.0;  // ACI 318-19 in psi, else ACI 318M-19
+    Read(pm,
+         zem::calcbase::CheckColumnPM(static_cast<enZemCode>(us ? 0x04204403 : 0x04200003), *input, 0.01, 0.08, pm, &why),
+         kPM, v);
     for (int axis : {1, 2}) {
         zem_us::aci318_19::TColumnShear s;
-        const bool ran = zem_us::aci318_19::ColumnShear(*input, axis, false, s);
+        const bool ran = zem_us::aci318_19::ColumnShear(*input, axis, us, s);
         v.Set(axis == 1 ? "shear y" : "shear z", ran ? std::optional<double>(s.GetRatio()) : std::nullopt);
     }
     return v;
@@ -529,6 +559,14 @@ RC_GTEST_PROP(SilentInputs, ConcreteColumnKDS2018, ()) {
 RC_GTEST_PROP(SilentInputs, ConcreteColumnACI318M19, ()) {
     Column c = *GenColumn();
     c.fy = *rc::gen::elementOf(kAciFy);
+    AssertSilentInputs(ColumnInputs(c, AciColumn, true));
+}
+
+// ACI 318-19 in US customary units (psi, in, lbf).
+RC_GTEST_PROP(SilentInputs, ConcreteColumnACI318US19, ()) {
+    Column c = *GenColumn();
+    c.fy = *rc::gen::elementOf(kAciFy);
+    c.o.unit = kPsi, c.o.len = kIn;
     AssertSilentInputs(ColumnInputs(c, AciColumn, true));
 }
 
