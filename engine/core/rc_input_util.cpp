@@ -31,11 +31,7 @@ double CArrdUtil::GetTensionSteel(const zem::def::CZemInput& input, const zem::i
     const auto* beam = input.GetData<zem::def::CSectionRebarBeam>();
     if (!beam) return 0.0;
     const zem::def::CRebarBeam& bars = beam->GetRebar();
-    const zem::item::EN_ZEM_SIGN_TYPE sign = TensionFace(input, item);
-    if (sign != zem::item::ZEM_SIGN_NONE) return bars.GetAs(sign);
-    const double top = bars.GetTopAs(), bottom = bars.GetBotAs();
-    if (top > 0.0 && bottom > 0.0) return std::min(top, bottom);
-    return std::max(top, bottom);
+    return bars.GetAs(TensionFace(input, item));
 }
 
 double CArrdUtil::GetEffectiveDepth(const zem::def::CZemInput& input, const zem::item::enZemResultItem& item) const {

@@ -40,7 +40,9 @@ TEST(IShearCalculator, BeamVcVmaxTest) {
     const def::CSectionRebarBeam probe;
     const auto* pRebar = dynamic_cast<const def::CSectionRebarBeam*>(input.GetIInput(probe.GetType()));
     ASSERT_NE(pRebar, nullptr) << "the default beam holds no beam reinforcement (\"RebarBeam\")";
-    const double dAs = core::CArrdUtil().GetTensionSteel(input, eItem);
+    item::EN_ZEM_SIGN_TYPE eSign = item::CZemItemUtil::GetSign(eItem);
+    if (eSign == item::ZEM_SIGN_NONE) eSign = core::CTempInputUtil::GetSignByMoment1D(input);
+    const double dAs = pRebar->GetRebar().GetAs(eSign);
     core::TExtraParam_Vc extra;
     const double dD = core::CArrdUtil().GetEffectiveDepth(input, eItem);
     const double dVc = pShear->GetVc(eItem, 0.0, dD, dAs, &extra);
