@@ -33,7 +33,7 @@ struct ZEMUS_USSG {
     double dLx;   // unbraced length for buckling about x (major axis)
     double dLy;   // unbraced length for buckling about y (minor axis)
     double dLb;   // laterally unbraced length of the compression flange
-    double dKx;   // effective-length factors (0 reads as 1.0)
+    double dKx;   // effective-length factors (0: not given, a member that may sway: no buckling verdict under compression)
     double dKy;
     double dCb;   // lateral-torsional buckling modification factor (0 reads as 1.0)
     // Effective length for torsional buckling, Lcz = Kz·Lz between points

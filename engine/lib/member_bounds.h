@@ -16,11 +16,13 @@ namespace zem { namespace lib {
 // for "no such length": that buckling mode is not checked.
 constexpr double kMaxMemberLengthMm = 1.0e6;
 
-// Effective-length factor K: 0 stands for "not given" (the steel checks
-// read it as 1; the aluminium check, which is not told whether the member is
-// braced, gives its member buckling no verdict). Otherwise at least 0.5, the factor of a member fixed at both ends
-// (the least any end restraint gives a prismatic member between two
-// supports; AISC 360-16 Commentary Table C-A-7.1, theoretical value), and at
+// Effective-length factor K: 0 stands for "not given" (each family's reader
+// takes it by its bracing: EffectiveLengthFactorEN1993,
+// aisc360_16::EffectiveLengthFactor; the aluminium check, which is not told
+// whether the member is braced, gives its member buckling no verdict).
+// Otherwise at least 0.5, the factor of a member fixed at both ends (the
+// least any end restraint gives a prismatic member between two supports;
+// AISC 360-16 Commentary Table C-A-7.1, theoretical value), and at
 // most 20, the top of the scale of the alignment chart for sway frames
 // (AISC 360-16 Commentary Figure C-A-7.2); a larger K only lowers the
 // resistance, but is no member either.

@@ -106,8 +106,10 @@ CReportDocument CZemRprt_EC_GESSG::BuildDocument(const CArray<ZEMWORD_EC_GUSSG>&
         mat.AddRow({L"M_z,Ed", kNm(r.dMzEd), L"kNm"});
         mat.AddRow({L"V_z,Ed", kN(r.dVzEd), L"kN"});
         mat.AddRow({L"V_y,Ed", kN(r.dVyEd), L"kN"});
-        mat.AddRow({L"L_cr,y = kx l_x", Num(r.dLcrY, 1), L"mm"});
-        mat.AddRow({L"L_cr,z = ky l_y", Num(r.dLcrZ, 1), L"mm"});
+        // 0: not given (a length of 0, or a factor of 0 of a member that may sway)
+        const auto buckling = [](double l) { return l > 0.0 ? Num(l, 1) : CReportCell(L"not given"); };
+        mat.AddRow({L"L_cr,y = kx l_x", buckling(r.dLcrY), L"mm"});
+        mat.AddRow({L"L_cr,z = ky l_y", buckling(r.dLcrZ), L"mm"});
         mat.AddRow({L"L_cr,T (torsional)", Num(r.dLt, 1), L"mm"});
         mat.AddRow({L"L_LT (between lateral restraints)", Num(r.dLb, 1), L"mm"});
         mat.AddRow({L"C1, C_my, C_mz, C_mLT", Fmt(r.dC1, 3) + L", " + Fmt(r.dCmy, 3) + L", " + Fmt(r.dCmz, 3) + L", " + Fmt(r.dCmLT, 3), L"-"});

@@ -372,6 +372,9 @@ void BuildInput(const Member& m, zem::def::CZemInput& input) {
     const double lengths[3] = {m.lcrY, m.lcrZ, m.lb};
     for (int i = 0; i < 3; ++i) u->aEntry[i].bFlag = true, u->aEntry[i].dValue = lengths[i];
     input.AddData(u);
+    auto* k = new CEffectiveLength();  // K 1.0 given: lcrY and lcrZ are the buckling lengths
+    k->dKy = k->dKz = 1.0;
+    input.AddData(k);
     // the member one length between lateral restraints long (C1, C_mLT and
     // k_c of its whole diagram; C_my and C_mz of their stretches, uniform
     // where longer than the member), where every length is given

@@ -49,6 +49,9 @@ struct Member {
     std::array<double, 3> unbraced{};        // Ly, Lz, Lb
     std::array<bool, 3> given{true, true, true};  // the entries of the unbraced lengths flagged
     double ky = 1, kz = 1;
+    // braced against sway in the plane of buckling about y (z): a bracing
+    // record saying so; neither: no record (a member that may sway)
+    bool bracedY = false, bracedZ = false;
     double psi = 1;                          // end-moment ratio of the My diagram
     bool withForces = true, withLength = true, withUnbraced = true, withK = true, withDiagram = true;
 };
@@ -58,14 +61,16 @@ void showValue(const Member& m, std::ostream& os) {
     os << (m.making == 1 ? "rolled" : m.making == 2 ? "welded" : "making not given") << " I " << m.h << " x " << m.b
        << " x " << m.tw << " x " << m.tf << " r " << m.r << " " << m.grade << "; N " << m.n << " My " << m.my
        << " Mz " << m.mz << " Vz " << m.vz << "; L " << m.length << " Ly/Lz/Lb " << m.unbraced[0] << "/"
-       << m.unbraced[1] << "/" << m.unbraced[2] << " ky/kz " << m.ky << "/" << m.kz << " psi " << m.psi;
+       << m.unbraced[1] << "/" << m.unbraced[2] << " ky/kz " << m.ky << "/" << m.kz << " braced y/z "
+       << m.bracedY << "/" << m.bracedZ << " psi " << m.psi;
 }
 
 // Rolled and welded I sections 150 to 900 mm deep of S235 to S460, in
 // compression from 5 to 60 % of N_pl and bending about both axes, members of
 // 1 to 12 m, unbraced lengths of a quarter of the member to twice its length
 // (the member of the model may be one piece of a longer unbraced length),
-// effective-length factors of a nonsway member (0.5 to 1).
+// braced against sway about y, z, both or neither, with the effective-length
+// factors of their range (KRange).
 rc::Gen<Member> GenMember() {
     return rc::gen::exec([] {
         Member m;
@@ -84,8 +89,10 @@ rc::Gen<Member> GenMember() {
         m.vz = *Real(0.0, 0.3) * fy / std::sqrt(3.0) * m.h * m.tw;
         m.length = *Real(1000, 12000);
         for (double& l : m.unbraced) l = *Real(0.25, 2.0) * m.length;
-        m.ky = *Real(0.5, 1.0);
-        m.kz = *Real(0.5, 1.0);
+        m.bracedY = *rc::gen::arbitrary<bool>();
+        m.bracedZ = *rc::gen::arbitrary<bool>();
+        m.ky = m.bracedY ? *Real(0.5, 1.0) : *Real(1.0, 3.0);
+        m.kz = m.bracedZ ? *Real(0.5, 1.0) : *Real(1.0, 3.0);
         m.psi = *Real(-1.0, 1.0);
         return m;
     });
@@ -125,6 +132,11 @@ void BuildInput(const Member& m, CZemInput& input) {
         auto* k = new CEffectiveLength();
         k->dKy = m.ky, k->dKz = m.kz;
         input.AddData(k);
+    }
+    if (m.bracedY || m.bracedZ) {
+        auto* b = new CZemBraced();
+        b->bBracedY = m.bracedY, b->bBracedZ = m.bracedZ;
+        input.AddData(b);
     }
     if (m.withDiagram) {
         auto* diagram = new CForce1DMember();
@@ -236,6 +248,22 @@ std::vector<Sample> Each(const Member& m, const std::vector<std::pair<std::strin
     return out;
 }
 
+// The effective-length factors a member may have about y and z by its
+// bracing: 0.5 to 1.0 braced against sway, 1.0 to 3.0 where it may sway;
+// every pair of the ends and middles of the two ranges.
+std::vector<std::pair<std::string, std::function<void(Member&)>>> KRange(const Member& m) {
+    const auto range = [](bool braced) {
+        return braced ? std::vector<double>{0.5, 0.75, 1.0} : std::vector<double>{1.0, 2.0, 3.0};
+    };
+    std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
+    for (double ky : range(m.bracedY))
+        for (double kz : range(m.bracedZ))
+            set.push_back({"K " + std::to_string(ky) + "/" + std::to_string(kz), [ky, kz](Member& s) {
+                               s.withK = true, s.ky = ky, s.kz = kz;
+                           }});
+    return set;
+}
+
 // Lengths a member between restraints may have: 0.5 to 20 m.
 const double kLengths[] = {500.0, 1000.0, 2000.0, 4000.0, 8000.0, 12000.0, 20000.0};
 
@@ -282,26 +310,23 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
              // little as a length shortens: within 2 %.
              return SilentBreach("unbraced lengths", Check(none), Each(none, set), 0.02);
          }},
-        // No effective-length factors: those of a member the analysis's
-        // forces leave between restraints, 0.5 to 1.
+        // No effective-length factors: those of the member's bracing, about
+        // each axis: a braced member's 0.5 to 1.0 (its ends held against
+        // translation), a member that may sway 1.0 to 3.0 (the sway mode,
+        // EN 1993-1-1 5.2.2(3)(c), (8): a sway column pinned at its base has
+        // K of 2 and more, without bound; 3.0 stands for the range) (KRange)
         {"effective-length factors",
          [&] {
              Member none = m;
              none.withK = false;
-             std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
-             for (double k : {0.5, 0.7, 0.85, 1.0})
-                 set.push_back({"K " + std::to_string(k), [k](Member& s) { s.withK = true, s.ky = s.kz = k; }});
-             return SilentBreach("effective-length factors", Check(none), Each(none, set), 0.02);
+             return SilentBreach("effective-length factors", Check(none), Each(none, KRange(none)), 0.02);
          }},
         // Effective-length factors of 0, which stand for "not given".
         {"effective-length factors of 0",
          [&] {
              Member none = m;
              none.ky = none.kz = 0.0;
-             std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
-             for (double k : {0.5, 1.0})
-                 set.push_back({"K " + std::to_string(k), [k](Member& s) { s.withK = true, s.ky = s.kz = k; }});
-             return SilentBreach("effective-length factors of 0", Check(none), Each(none, set), 0.02);
+             return SilentBreach("effective-length factors of 0", Check(none), Each(none, KRange(none)), 0.02);
          }},
         // No moment diagram: any linear diagram of the design moment.
         {"moment diagram",

@@ -42,7 +42,7 @@ struct Member {
     std::string standard, grade;
     double lx = 0, ly = 0, lb = 0;  // mm; all zero: no member buckling
     double lz = 0;                  // mm, Lcz of E4; given with the others
-    double kx = 0, ky = 0, cb = 0;  // effective-length factors, C_b of F1; 0 reads as 1
+    double kx = 0, ky = 0, cb = 0;  // effective-length factors (0: not given), C_b of F1 (0 reads as 1)
     double fz = 0, mx = 0, my = 0, vx = 0, vy = 0;  // N, N·mm; Fz > 0 tension
     int making = ZEMSTL_SECTION::MAKING_NOT_GIVEN;  // as a section by dimensions is given
 };
@@ -72,7 +72,7 @@ rc::Gen<Member> GenMember() {
         // Effective-length factors of braced to sway frames (Commentary
         // Table C-A-7.1: 0.5 to about 2.1) and C_b of F1 (1.0 uniform moment
         // to 3.0, its cap in F1-1 only by Rm; 2.27 and 3.0 for reverse
-        // curvature); 0 reads as 1.
+        // curvature); or neither given (0).
         if (*rc::gen::inRange(0, 2) != 0) m.kx = *Real(0.5, 2.5), m.ky = *Real(0.5, 2.5), m.cb = *Real(1.0, 3.0);
         // Loads from zero to about twice the section's capacity, both signs.
         const double fy = 345.0, a = 2 * m.bf * m.tf + (m.d - 2 * m.tf) * m.tw;
@@ -270,6 +270,7 @@ RC_GTEST_PROP(UsSteelMember, MoreLoadNeverLowersARatio, ()) {
 RC_GTEST_PROP(UsSteelMember, ShorterOrStrongerNeverLowersAStrength, ()) {
     Member m = Accepted();
     m.lx = *Real(1, 15000), m.ly = *Real(1, 15000), m.lb = *Real(1, 15000), m.lz = *Real(1, 15000);
+    m.kx = *Real(0.5, 2.5), m.ky = *Real(0.5, 2.5);  // given: a compressed member needs them
     m.fz = -std::fabs(m.fz);
     RC_PRE(Check(m).ok);
     const auto at = [&m](double Member::*len, double v, double Strengths::*what) {
@@ -332,6 +333,8 @@ RC_GTEST_PROP(UsSteelMember, StrengthsAreContinuous, ()) {
     // A length is varied on a member given all of them (one given alone is
     // refused: the others are not given).
     if (which < 3 && m.lx == 0.0) m.lx = m.ly = m.lb = m.lz = *Real(1, 15000);
+    // with lengths, K given (a compressed member without it is refused)
+    if (m.lx > 0.0 && m.kx == 0.0) m.kx = *Real(0.5, 2.5), m.ky = *Real(0.5, 2.5);
     const auto with = [&m, which](double v) {
         Member n = m;
         double* fields[] = {&n.lx, &n.ly, &n.lb, &n.tw, &n.tf, &n.bf, &n.kx, &n.ky, &n.cb};
@@ -520,7 +523,7 @@ RC_GTEST_PROP(UsSteelMember, ReportSteelStatesTheCheck, ()) {
 // property from the maker, the grade's strengths by thickness), lengths Lx
 // about the major and Ly about the minor axis. {ratio, phi Pn}, or nothing
 // where the item refuses.
-std::vector<double> AxialItem(const Member& m, bool asd = false) {
+std::vector<double> AxialItem(const Member& m, bool asd = false, bool braced = false) {
     using namespace zem;
     static const std::unique_ptr<core::IZemCode> lrfd(zem_us::CZemCodeFactoryUS().CreateZemCode(zem_us::kAISC360_16_LRFD));
     static const std::unique_ptr<core::IZemCode> allowable(
@@ -554,6 +557,11 @@ std::vector<double> AxialItem(const Member& m, bool asd = false) {
     k->dKy = m.kx, k->dKz = m.ky;  // 0: not given, read by the item as the check reads it
     for (def::IInput* i : std::vector<def::IInput*>{steel, prop, force, lengths, shape, k})
         input.AddData(i);
+    if (braced) {  // against sway about both axes
+        auto* b = new def::CZemBraced();
+        b->bBracedY = b->bBracedZ = true;
+        input.AddData(b);
+    }
     def::CZemOutput output;
     std::unique_ptr<core::IPerformItem> item(calc->CreatePerformItem(zem_us::kItemAxialStrength, input, output, nullptr));
     def::CZemResult result;
@@ -625,9 +633,12 @@ RC_GTEST_PROP(UsSteelMember, BuiltUpOnTheSafeSide, ()) {
 }
 
 // No member passes on a K of 0 or a length it was not given (E2): a K of 0
-// reads as 1.0 in the member check and the axial item alike, so phi Pn with
-// K = 0 about an axis is phi Pn with K = 1 there; a compression member with a
-// length of 0 beside lengths given gets no verdict from either, never the
+// (not given) is 1.0 only for a member braced against sway about that axis,
+// which the axial item's bracing record can say, so its phi Pn with K = 0
+// about an axis is phi Pn with K = 1 there; a member that may sway (the
+// member check, whose record says nothing of bracing, and the item without
+// a bracing record) gets no compression verdict from either; a compression
+// member with a length of 0 beside lengths given gets none either, never the
 // strength of a member that cannot buckle.
 RC_GTEST_PROP(UsSteelMember, NoBucklingSkippedForAZeroFactorOrLength, ()) {
     Member m = Accepted();
@@ -640,11 +651,12 @@ RC_GTEST_PROP(UsSteelMember, NoBucklingSkippedForAZeroFactorOrLength, ()) {
     (axis == 0 ? zero.kx : zero.ky) = 0.0;
     (axis == 0 ? one.kx : one.ky) = 1.0;
     const Outcome a = Check(zero), b = Check(one);
-    RC_ASSERT(a.ok && b.ok);
-    RC_LOG() << "K = 0: phi Pn " << a.res.axial.dPhiPn << ", K = 1: " << b.res.axial.dPhiPn << std::endl;
-    RC_ASSERT(a.res.axial.dPhiPn == b.res.axial.dPhiPn);
-    const std::vector<double> itemZero = AxialItem(zero), itemOne = AxialItem(one);
+    RC_ASSERT(!a.ok && b.ok);
+    RC_ASSERT(std::isnan(a.res.GetAxialRatio()) && std::isnan(a.res.GetInteractionRatio()));
+    RC_ASSERT(AxialItem(zero).empty());
+    const std::vector<double> itemZero = AxialItem(zero, false, true), itemOne = AxialItem(one, false, true);
     RC_ASSERT(itemZero.size() == 2u && itemOne.size() == 2u);
+    RC_LOG() << "braced, K = 0: phi Pn " << itemZero[1] << ", K = 1: " << itemOne[1] << std::endl;
     RC_ASSERT(itemZero[1] == itemOne[1]);
     RC_ASSERT(Near(itemOne[1], b.res.axial.dPhiPn, 1e-9));
 
@@ -726,10 +738,12 @@ RC_GTEST_PROP(UsSteelMember, AxialItemTakesFyAtTheThickestPart, ()) {
 // optional value of ZEMUS_USSG a host may leave at 0 ("not given") gives a
 // verdict at least as severe as every plausible value of it, or none.
 // - C_b 0: C_b of F1 ranges from 1.0 (uniform moment) up: read as 1.0.
-// - K 0: the direct analysis method (C3) takes K = 1.0 unless a smaller
-//   value is justified, so the plausible factors of a member whose K is not
-//   given are 0.5 to 1.0 (a larger K belongs to the effective length method
-//   of Appendix 7, which the host would state).
+// - K 0: the record says nothing of bracing, so the member may sway: C3
+//   takes K = 1.0 under the direct analysis method, but the effective length
+//   method (Appendix 7, 7.2.3(b)) takes K of a sidesway buckling analysis,
+//   1.0 and up (sampled to 3.0); the axial item, whose input has a bracing
+//   record, with the member braced against sway about both axes: 0.5 to
+//   1.0 (7.2.3(a)).
 // - the making of a section by dimensions: rolled or built-up.
 // - one length of 0 beside lengths given: any length; no verdict.
 // Lengths all 0 are the host's request for the section alone (README,
@@ -770,7 +784,7 @@ std::vector<zem_props::Sample> SilentSamples(const Member& m,
 RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
     Member m = *GenMember();
     m.lx = *Real(500, 15000), m.ly = *Real(500, 15000), m.lb = *Real(500, 15000), m.lz = *Real(500, 15000);
-    m.kx = *Real(0.5, 1.0), m.ky = *Real(0.5, 1.0), m.cb = *Real(1.0, 3.0);
+    m.kx = *Real(1.0, 3.0), m.ky = *Real(1.0, 3.0), m.cb = *Real(1.0, 3.0);  // a member that may sway
     m.fz = -std::fabs(m.fz) * 0.5;
     RC_PRE(Check(m).ok);
     zem_props::AssertSilentInputs({
@@ -788,10 +802,31 @@ RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
              Member none = m;
              none.kx = none.ky = 0.0;
              std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
-             for (double k : {0.5, 0.7, 0.85, 1.0})
-                 set.push_back({"K " + std::to_string(k), [k](Member& s) { s.kx = s.ky = k; }});
+             for (double kx : {1.0, 2.0, 3.0})
+                 for (double ky : {1.0, 2.0, 3.0})
+                     set.push_back({"K " + std::to_string(kx) + "/" + std::to_string(ky),
+                                    [kx, ky](Member& s) { s.kx = kx, s.ky = ky; }});
              return zem_props::SilentBreach("effective-length factors of 0", SilentVerdicts(none),
                                             SilentSamples(none, set));
+         }},
+        {"effective-length factors of 0, axial item of a braced member",
+         [&] {
+             Member none = m;
+             none.kx = none.ky = 0.0;
+             const auto verdicts = [](const Member& s) {
+                 const std::vector<double> item = AxialItem(s, false, true);
+                 zem_props::Verdicts v;
+                 v.Set("axial item", item.size() == 2u ? std::optional<double>(item[0]) : std::optional<double>());
+                 return v;
+             };
+             std::vector<zem_props::Sample> samples;
+             for (double kx : {0.5, 0.75, 1.0})
+                 for (double ky : {0.5, 0.75, 1.0}) {
+                     Member s = none;
+                     s.kx = kx, s.ky = ky;
+                     samples.push_back({"K " + std::to_string(kx) + "/" + std::to_string(ky), verdicts(s)});
+                 }
+             return zem_props::SilentBreach("effective-length factors of 0 (braced)", verdicts(none), samples);
          }},
         {"making",
          [&] {

@@ -76,8 +76,10 @@ TEST(AiscAxialItem, TensionTakesTheLesserOfYieldingAndRupture) {
 // H 400 x 200 x 8 x 13 mm (no fillets), Fy 345 MPa, E 200 000 MPa, as the
 // member check reads it: A = 8192 mm², Ix = 229 648 683 mm⁴, Iy = 17 349 291 mm⁴.
 // `lengths` holds Ly and Lz (an entry of NaN is left out of the record, and
-// no record at all when both are NaN); K the record's Ky and Kz (NaN: none).
-std::vector<double> H400(double fx, double ly, double lz, double ky, double kz) {
+// no record at all when both are NaN); K the record's Ky and Kz (NaN: none);
+// a bracing record of a member braced against sway about both axes when
+// `braced`.
+std::vector<double> H400(double fx, double ly, double lz, double ky, double kz, bool braced = false) {
     def::CZemInput input;
     auto* m = new def::CMaterialSteel();
     m->Steel.dEs = 200000.0;
@@ -95,6 +97,11 @@ std::vector<double> H400(double fx, double ly, double lz, double ky, double kz) 
         if (!std::isnan(ly)) l->aEntry[0] = {0, true, ly};
         if (!std::isnan(lz)) l->aEntry[1] = {1, true, lz}, l->aEntry[3] = {3, true, lz};  // Lcz as Lz
         input.AddData(l);
+    }
+    if (braced) {
+        auto* b = new def::CZemBraced();
+        b->bBracedY = b->bBracedZ = true;
+        input.AddData(b);
     }
     if (!std::isnan(ky)) {
         auto* k = new def::CEffectiveLength();
@@ -114,30 +121,39 @@ std::vector<double> H400(double fx, double ly, double lz, double ky, double kz) 
     return values;
 }
 
-// E2 as the member check reads it: a K of 0 is not given and reads 1.0, and a
-// length not given gives no compression strength at all, never the squash
-// load. L = 6 m about both axes: Lc/ry = 6000/46.020 = 130.38, Fe = 116.12 MPa,
-// Fcr = 0.877·Fe = 101.84 MPa (E3-3), web effective at Fcr (E7: 46.75 ≤
-// 35.87·√(345/101.84) = 66.0), φPn = 0.9·101.84·8192 = 750.85 kN, where K read
-// as 0 gave Fcr = Fy and the squash load 0.9·345·7663.5 = 2 379.52 kN.
-TEST(AiscAxialItem, ZeroFactorIsOneAndMissingLengthIsNoStrength) {
+// E2 as the member check reads it: a K not given (0, or no record) is 1.0
+// for a member braced against sway about that axis (Appendix 7, 7.2.3(a)),
+// and none for one that may sway (no bracing record: the effective length
+// method takes K of a sidesway buckling analysis, above 1), which gets no
+// compression strength; a length not given gives none either, never the
+// squash load. L = 6 m about both axes: Lc/ry = 6000/46.020 = 130.38, Fe =
+// 116.12 MPa, Fcr = 0.877·Fe = 101.84 MPa (E3-3), web effective at Fcr (E7:
+// 46.75 ≤ 35.87·√(345/101.84) = 66.0), φPn = 0.9·101.84·8192 = 750.85 kN,
+// where K read as 0 gave Fcr = Fy and the squash load 0.9·345·7663.5 =
+// 2 379.52 kN, and a sway member's K read as 1.0 gave 750.85 kN.
+TEST(AiscAxialItem, FactorNotGivenAndMissingLengthIsNoStrength) {
     const double nan = std::nan("");
     struct Row {
         const char* what;
         double ly, lz, ky, kz;
+        bool braced;
         double phiPnKn;  // NaN: no result
     };
     const Row rows[] = {
-        {"K = 1", 6000, 6000, 1.0, 1.0, 750.846},
-        {"K = 0 reads as 1", 6000, 6000, 0.0, 0.0, 750.846},
-        {"no K record reads as 1", 6000, 6000, nan, nan, 750.846},
-        {"K = 0 about the minor axis only", 6000, 6000, 2.0, 0.0, 750.846},  // Lcx/rx = 12000/167.43 = 71.7 < 130.4
-        {"no length record", nan, nan, 1.0, 1.0, nan},
-        {"no length about the minor axis", 6000, nan, 1.0, 1.0, nan},
-        {"a length of 0 about the major axis", 0, 6000, 1.0, 1.0, nan},
+        {"K = 1", 6000, 6000, 1.0, 1.0, false, 750.846},
+        {"K = 0, braced: 1", 6000, 6000, 0.0, 0.0, true, 750.846},
+        {"no K record, braced: 1", 6000, 6000, nan, nan, true, 750.846},
+        {"K = 0, may sway", 6000, 6000, 0.0, 0.0, false, nan},
+        {"no K record, may sway", 6000, 6000, nan, nan, false, nan},
+        // Lcx/rx = 12000/167.43 = 71.7 < 130.4
+        {"K = 0 about the minor axis only, braced", 6000, 6000, 2.0, 0.0, true, 750.846},
+        {"K = 0 about the minor axis only, may sway", 6000, 6000, 2.0, 0.0, false, nan},
+        {"no length record", nan, nan, 1.0, 1.0, true, nan},
+        {"no length about the minor axis", 6000, nan, 1.0, 1.0, true, nan},
+        {"a length of 0 about the major axis", 0, 6000, 1.0, 1.0, true, nan},
     };
     for (const Row& r : rows) {
-        const std::vector<double> v = H400(-500000.0, r.ly, r.lz, r.ky, r.kz);
+        const std::vector<double> v = H400(-500000.0, r.ly, r.lz, r.ky, r.kz, r.braced);
         if (std::isnan(r.phiPnKn)) {
             EXPECT_TRUE(v.empty()) << r.what;
             continue;
@@ -259,7 +275,8 @@ TEST(AiscAxialItem, TorsionalAndFlexuralTorsionalBucklingE4) {
         if (!std::isnan(r.lcz)) l->aEntry[3] = {3, true, r.lcz};
         auto* s = new def::CSectionShape();
         s->SetShape(r.shape);
-        for (def::IInput* i : std::vector<def::IInput*>{m, p, f, l, s}) input.AddData(i);
+        // K 1.0 given (the record's own): the lengths are the buckling lengths
+        for (def::IInput* i : std::vector<def::IInput*>{m, p, f, l, s, new def::CEffectiveLength()}) input.AddData(i);
         std::unique_ptr<core::IZemCode> zemCode(zem_us::CZemCodeFactoryUS().CreateZemCode(zem_us::kAISC360_16_LRFD));
         std::unique_ptr<core::IZemCodeCalc> calc(zemCode->CreateZemCodeCalc(def::ZEM_STEEL, def::MEMB_COLUMN));
         def::CZemOutput output;

@@ -511,6 +511,35 @@ TEST(EC3MemberReport, ALengthLeftAtZeroGivesNoBucklingVerdict) {
     EXPECT_TRUE(Has(md, "M_cr = 517.12 kNm")) << md;
 }
 
+// The texts say nothing of bracing: an effective-length factor left at 0
+// is not given, and the member may sway, whose K (EN 1993-1-1 5.2.2(3)(c),
+// (8): the sway mode's buckling length) has no upper end. So, as for a
+// length of 0, the buckling checks it governs get no verdict under
+// compression, saying so (it read 1.0: N_b,Rd 1204.61 kN at 4 m); the
+// lateral-torsional buckling, which reads L_LT alone, keeps its verdict.
+// The hand calculation's member (HD 260x54.1 S235, -300 kN, 60 kNm, 40 kN).
+TEST(EC3MemberReport, AFactorLeftAtZeroGivesNoBucklingVerdict) {
+    ScopedAppData appData;
+    MemberTexts m;
+    m.lengths = R"({"l_x":{"value":4,"unit":"m"},"l_y":{"value":4,"unit":"m"},"l_t":{"value":4,"unit":"m"},"l_b":{"value":4,"unit":"m"}})";
+    m.factors = R"({"kx":0,"ky":1.0})";
+    std::string md = ReadText(Take(m.Run()));
+    EXPECT_TRUE(Has(md, "| Flexural and torsional buckling | 6.3.1 | - | 1.00 | not checked | not checked: no length "
+                        "given (L_cr,y: kx effective length factor not given (the member may sway)) |"))
+        << md;
+    EXPECT_TRUE(Has(md, "| Member interaction N + M | 6.3.3 (6.61)/(6.62), Annex B | - | 1.00 | not checked | not "
+                        "checked: no length given (L_cr,y: kx effective length factor not given (the member may sway)) |"))
+        << md;
+    EXPECT_TRUE(Has(md, "| L_cr,y = kx l_x | not given | mm |")) << md;
+    EXPECT_TRUE(Has(md, "M_cr = ")) << md;
+    EXPECT_FALSE(Has(md, "N_b,Rd =")) << md;
+
+    // No compression: neither check reads the factor.
+    m.forces = R"({"Fz":{"value":0,"unit":"kN"},"Mx":{"value":60,"unit":"kN.m"},"My":{"value":0,"unit":"kN.m"},"Vx":{"value":0,"unit":"kN"},"Vy":{"value":40,"unit":"kN"}})";
+    md = ReadText(Take(m.Run()));
+    EXPECT_TRUE(Has(md, "Result: the member satisfies all checks;")) << md;
+}
+
 // A fillet weld's leg no larger than the thinner part it joins: the fin
 // plate, or the part of the support it is welded to (HE 500 A: web 12 mm
 // for a beam-to-beam connection, flange 23 mm for a beam-to-column one), and

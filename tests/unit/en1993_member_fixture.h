@@ -39,6 +39,9 @@ struct SMember {
         auto* u = new zem::def::CUnbracedLength();
         for (auto& e : u->aEntry) e.bFlag = true, e.dValue = L;
         input.AddData(u);
+        auto* k = new zem::def::CEffectiveLength();  // K 1.0 given: L is the buckling length
+        k->dKy = k->dKz = 1.0;
+        input.AddData(k);
     }
 };
 

@@ -41,7 +41,7 @@ enum class SteelGiven { Flat355, ProductRows, GradeOnly };
 
 // The design code's road: shape from the builder with its root radius,
 // property from the maker, S355, forces, lengths (the member's own and
-// every unbraced length alike) and the member forces
+// every unbraced length alike, K 1.0 given) and the member forces
 // (with a second load case's diagram when `pOther` is given).
 CStlMemberCheckEN1993 CodeCheck(const SCase& c, const std::array<double, 5>* pOther = nullptr,
                                 SteelGiven given = SteelGiven::Flat355) {
@@ -74,6 +74,9 @@ CStlMemberCheckEN1993 CodeCheck(const SCase& c, const std::array<double, 5>* pOt
     auto* len = new zem::def::CMembLength();  // the member as long as its unbraced lengths
     len->dLength = c.L;
     input.AddData(len);
+    auto* k = new zem::def::CEffectiveLength();  // K 1.0 given, as the report's kx, ky
+    k->dKy = k->dKz = 1.0;
+    input.AddData(k);
     auto* m = new zem::def::CForce1DMember();
     std::array<zem::def::TForce6, 5> g{};
     for (int i = 0; i < 5; ++i) g[i].v[4] = c.aMy[i];
@@ -390,9 +393,9 @@ TEST(EN1993MemberPaths, ShearAreasKeepTheRootRadius) {
 }
 
 // A member whose end moments run +M to -M (psi -1), S355, rolled, every
-// length L (K = 1) and the length between lateral restraints Lb, a bracing
-// record when `braced` (0: none, 1: braced about both axes), the member's
-// length when `withLength`.
+// length L (K = 1 given) and the length between lateral restraints Lb, a
+// bracing record when `braced` (0: none, 1: braced about both axes), the
+// member's length when `withLength`.
 zem::def::CZemInput DiagramMember(const CISection& s, double N, double M, double L, double Lb, int braced,
                                   bool withLength) {
     zem::def::CZemInput input;
@@ -420,6 +423,9 @@ zem::def::CZemInput DiagramMember(const CISection& s, double N, double M, double
         len->dLength = L;
         input.AddData(len);
     }
+    auto* k = new zem::def::CEffectiveLength();
+    k->dKy = k->dKz = 1.0;
+    input.AddData(k);
     auto* m = new zem::def::CForce1DMember();
     std::array<zem::def::TForce6, 5> g{};
     for (int i = 0; i < 5; ++i) g[i].v[4] = M * (1.0 - i / 2.0);
@@ -706,7 +712,8 @@ TEST(EN1993MemberPaths, MonosymmetryVanishesForSymmetricBending) {
 // = 34.17; EN 1993-1-5 4.4: λ_p 0.8491, ρ 0.87258, A_eff 4936.0 mm²): at
 // L_z 4 m λ_z = 4000/34.084/76.41 · √(4936.0/5188.06) = 1.4981, curve b,
 // χ_z 0.34292, N_b,Rd = 600.90 kN (y: curve a; torsional N_cr,T 1750 kN:
-// both higher); effective-length factors of 0 (not given) read K = 1.
+// both higher); effective-length factors of 0 (not given) of a member braced
+// against sway read K = 1.
 TEST(EN1993MemberPaths, WithoutAnUnbracedLengthNoBucklingVerdict) {
     // lengths: the unbraced lengths L_y, L_z, L_b flagged where not negative
     const auto check = [](double length, bool k0, std::array<double, 3> unbraced = {-1.0, -1.0, -1.0}) {
@@ -740,6 +747,9 @@ TEST(EN1993MemberPaths, WithoutAnUnbracedLengthNoBucklingVerdict) {
             k->dKy = k->dKz = 0.0;
             input.AddData(k);
         }
+        auto* braced = new zem::def::CZemBraced();
+        braced->bBracedY = braced->bBracedZ = true;
+        input.AddData(braced);
         return CheckStlMemberEN1993(input, nullptr);
     };
     const auto written = [](const CStlMemberCheckEN1993& c, zem::item::enZemResultItem item) {
@@ -789,6 +799,97 @@ TEST(EN1993MemberPaths, WithoutAnUnbracedLengthNoBucklingVerdict) {
     const CStlMemberCheckEN1993 k0 = check(4000.0, true, {4000.0, 4000.0, 4000.0});
     ASSERT_TRUE(k0.bValid) << k0.strWhy;
     EXPECT_NEAR(600.90e3, k0.dNbRd, 0.01e3);
+}
+
+// The effective-length factor where the input does not give it (no record,
+// or 0): K = 1.0, the top of the range, only for a member braced against
+// sway in that plane; a member that may sway (no bracing record, or one
+// saying so) takes the buckling length of the global sway mode (EN 1993-1-1
+// 5.2.2(3)(c), (8)), K above 1 with no upper end, so its flexural buckling
+// and member interaction under compression give no verdict, saying which
+// axis. HE 300 B S355 (with its fillets: A 14 907.78 mm2, I_y 25 165.68 cm4,
+// I_z 8 562.83 cm4), 4 m, N -1500 kN, M_y 60 kNm, by hand (python, Table 6.2
+// curves b and c): K 1: lambda_z 0.690737, chi_z 0.730415, N_b,Rd 3865.55
+// kN; K 2: lambda_z 1.381473, chi_z 0.356170, N_b,Rd 1884.94 kN (it read
+// 3865.55 for a sway member with no K).
+TEST(EN1993MemberPaths, EffectiveLengthFactorNotGiven) {
+    // k: the factor of both axes (NaN: no record); braced: 0 no record, 1
+    // both axes braced, 2 a record saying both sway, 3 braced about y only
+    const auto check = [](double N, double k, int braced) {
+        zem::def::CZemInput input;
+        auto* shape = new zem::def::CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateH(300.0, 300.0, 11.0, 19.0, 300.0, 19.0, 27.0, 0.0, 1));
+        input.AddData(shape);
+        const double dims[8] = {300.0, 300.0, 11.0, 19.0, 300.0, 19.0, 27.0, 0.0};
+        auto* prop = new zem::def::CSectionProperty();
+        zem::lib::IZemSectPropMaker::m_pInstance->MakeSectionProperty(zem::lib::SECT_KIND_H, dims,
+                                                                      zem::lib::MAKING_LEFT_BOTTOM, *prop);
+        input.AddData(prop);
+        auto* steel = new zem::def::CMaterialSteel();
+        steel->Steel.dEs = 210000.0;
+        steel->Steel.aRows.push_back({zem::def::TMaterialSteelRow::kAnyThickness, zem::def::TMaterialSteelSingle(355.0, 490.0)});
+        input.AddData(steel);
+        auto* f = new zem::def::CForce1D();
+        f->Fx = N, f->My = 60e6;
+        input.AddData(f);
+        auto* u = new zem::def::CUnbracedLength();
+        for (auto& e : u->aEntry) e.bFlag = true, e.dValue = 4000.0;
+        input.AddData(u);
+        if (!std::isnan(k)) {
+            auto* K = new zem::def::CEffectiveLength();
+            K->dKy = K->dKz = k;
+            input.AddData(K);
+        }
+        if (braced > 0) {
+            auto* b = new zem::def::CZemBraced();
+            b->bBracedY = braced == 1 || braced == 3;
+            b->bBracedZ = braced == 1;
+            input.AddData(b);
+        }
+        return CheckStlMemberEN1993(input, nullptr);
+    };
+    const auto written = [](const CStlMemberCheckEN1993& c, zem::item::enZemResultItem item) {
+        zem::def::CZemResult r;
+        return WriteStlMemberItem(c, item, r);
+    };
+    const double none = std::nan("");
+    struct Row {
+        const char* what;
+        double k;
+        int braced;
+        double nbRd;       // N; 0: no verdict
+        const char* axes;  // what strNotChecked says
+    };
+    const Row rows[] = {
+        {"braced, no record", none, 1, 3865.55e3, nullptr},
+        {"braced, K 0", 0.0, 1, 3865.55e3, nullptr},
+        {"no bracing record, K 2 given", 2.0, 0, 1884.94e3, nullptr},
+        {"no bracing record, no K", none, 0, 0.0,
+         "compression not checked about y and about z: effective length factor not given (the member may sway)"},
+        {"a record saying it sways, K 0", 0.0, 2, 0.0, "about y and about z: effective length factor not given"},
+        {"braced about y only, K 0", 0.0, 3, 0.0, "compression not checked about z: effective length factor not given"},
+    };
+    for (const Row& r : rows) {
+        const CStlMemberCheckEN1993 c = check(-1500e3, r.k, r.braced);
+        ASSERT_TRUE(c.bValid) << r.what << ": " << c.strWhy;
+        EXPECT_TRUE(written(c, stl_item::BEND_Y)) << r.what;
+        EXPECT_TRUE(written(c, stl_item::LTB)) << r.what;  // M_cr reads L_b, not K
+        EXPECT_EQ(r.nbRd > 0.0, written(c, stl_item::AXIAL)) << r.what;
+        EXPECT_EQ(r.nbRd > 0.0, written(c, stl_item::MEMBER_INTERACTION)) << r.what;
+        if (r.nbRd > 0.0) {
+            EXPECT_FALSE(c.bFactorNotGiven) << r.what;
+            EXPECT_NEAR(r.nbRd, c.dNbRd, 0.01e3) << r.what;
+        } else {
+            EXPECT_TRUE(c.bFactorNotGiven) << r.what;
+            EXPECT_NE(std::string::npos, c.strNotChecked.find(r.axes)) << r.what << ": " << c.strNotChecked;
+        }
+    }
+    // In tension neither item reads a buckling length (Annex B: n_y = n_z =
+    // 0): both keep their verdicts without K.
+    const CStlMemberCheckEN1993 t = check(1500e3, none, 0);
+    ASSERT_TRUE(t.bValid) << t.strWhy;
+    EXPECT_TRUE(written(t, stl_item::AXIAL));
+    EXPECT_TRUE(written(t, stl_item::MEMBER_INTERACTION));
 }
 
 // Annex B Table B.3 takes C_m of the moment diagram between the points braced

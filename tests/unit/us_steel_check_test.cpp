@@ -297,6 +297,7 @@ ZEMUS_USSG A992Member(double fz, double mx) {
     in.strMatl = L"A992";
     const double dims[] = {400, 200, 8, 13};
     for (int i = 0; i < 4; ++i) in.section.dDim[i] = dims[i];
+    in.dKx = in.dKy = 1.0;  // given: the lengths are the buckling lengths
     ZEMSTL_FORCE f;
     f.dFz = fz;
     f.dMx = mx;
@@ -371,6 +372,29 @@ TEST(UsSteelCheck, LengthsBringMemberBucklingIn) {
     EXPECT_NEAR(1463626.83, res.axial.dPhiPn, 0.1);
     EXPECT_NEAR(0.786884, res.momentX.dMn / res.momentX.dMp, 1e-6);
     EXPECT_NEAR(1.249057, res.GetInteractionRatio(), 1e-6);
+}
+
+// K not given (0): the record says nothing of bracing, so the member may
+// sway, its K above 1 with no upper end (Appendix 7, 7.2.3(b)): a compressed
+// member gets no verdict, naming the factors (with K 1.0 read it passed E3
+// at 1 463 627 N, above). In tension no verdict reads Lc: D2, A992 (Fu 450
+// MPa), φPn = min(0.9·345, 0.75·450)·8192 = 2 543 616 N, Pr/Pc 0.393141;
+// H1-1a = 0.393141 + 8/9·0.636550 = 0.958964 (Mn at Lb 4 m as above).
+TEST(UsSteelCheck, FactorNotGivenLeavesACompressedMemberWithoutVerdict) {
+    std::unique_ptr<CZemCalc_US_GUSSG> calc(CZemCalcManager::GetCalcUSSG(36));
+    ZEMUS_USSG in = A992Member(-1.0e6, 2.0e8);
+    in.dLx = in.dLy = in.dLb = in.dLcz = 4000.0;
+    in.dKx = in.dKy = 0.0;
+    ZEMUS_USSG_RES res;
+    EXPECT_FALSE(calc->CHK_MEMBER(in, &res));
+    EXPECT_EQ(std::wstring(L"Kx (flexural buckling about x, E3), Ky (flexural buckling about y, E3): effective "
+                           L"length factor not given (the member may sway); the compressed member's buckling has "
+                           L"no verdict without it."),
+              res.strNote.str());
+    in.arForce[0].dFz = 1.0e6;
+    ASSERT_TRUE(calc->CHK_MEMBER(in, &res));
+    EXPECT_NEAR(1.0e6 / 2543616.0, res.GetAxialRatio(), 1e-9);
+    EXPECT_NEAR(0.958964, res.GetInteractionRatio(), 1e-6);
 }
 
 // Rolled or built-up (Table B4.1, F3, G2.1): a section whose making is not
@@ -467,6 +491,13 @@ TEST(UsSteelCheck, ChecksThatCannotCompleteLeaveNaN) {
         // A compressed member with lengths needs Lcz: E3 alone does not stand
         // for torsional buckling (E4).
         {"Lcz not given under compression", [](ZEMUS_USSG& in) { in.dLx = in.dLy = in.dLb = 6000.0; }},
+        // K not given (0): the record says nothing of bracing, so the member
+        // may sway and its K (a sidesway buckling analysis, Appendix 7,
+        // 7.2.3(b)) has no upper end: it read 1.0.
+        {"Kx not given under compression", [](ZEMUS_USSG& in) {
+             in.dLx = in.dLy = in.dLb = in.dLcz = 6000.0;
+             in.dKx = 0.0;
+         }},
         {"infinite force", [](ZEMUS_USSG& in) { in.arForce[0].dMx = INFINITY; }},
         {"NaN force", [](ZEMUS_USSG& in) { in.arForce[0].dVy = NAN; }},
         {"unknown grade", [](ZEMUS_USSG& in) { in.strMatl = L"S355"; }},

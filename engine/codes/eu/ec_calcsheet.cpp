@@ -142,12 +142,17 @@ bool CZemCalc_EC_GESSG::CHK_MEMBER(ZEMEC_USSG& in, ZEMEC_USSG_RES* res, const bo
     m.dVyEd = f.dVx;
     if (!std::isfinite(in.dKx) || !std::isfinite(in.dKy) || in.dKx < 0.0 || in.dKy < 0.0)
         throw CInputRefusal({EInput::EffectiveLengthFactors}, "EN 1993 member check: effective-length factors must not be negative");
-    const double kx = in.dKx > 0.0 ? in.dKx : 1.0, ky = in.dKy > 0.0 ? in.dKy : 1.0;  // 0: not given
+    // The texts say nothing of bracing: a factor of 0 (not given) is that of
+    // a member that may sway, none to take (EffectiveLengthFactorEN1993),
+    // and the buckling checks it governs get no verdict, as a length of 0
+    const double kx = zem_eu::EffectiveLengthFactorEN1993(in.dKx, false);
+    const double ky = zem_eu::EffectiveLengthFactorEN1993(in.dKy, false);
     // the host's lengths: one left at 0 is not given
     m.bZeroLengthNotGiven = true;
+    m.bFactorNotGivenY = std::isnan(kx), m.bFactorNotGivenZ = std::isnan(ky);
     if (!bSectionOnly) {
-        m.dLcrY = kx * in.dLx;
-        m.dLcrZ = ky * in.dLy;
+        m.dLcrY = m.bFactorNotGivenY ? 0.0 : kx * in.dLx;
+        m.dLcrZ = m.bFactorNotGivenZ ? 0.0 : ky * in.dLy;
         m.dLt = in.dLt;
         m.dLb = in.dLb;
     }

@@ -170,6 +170,15 @@ double EulerLoad(double dE, double dI, double dL) {
     return kPi * kPi * dE * dI / (dL * dL);
 }
 
+const char kEffectiveLengthNotGiven[] = "effective length factor not given (the member may sway)";
+
+double EffectiveLengthFactorEN1993(double dK, bool bBraced, std::string* why) {
+    if (std::isfinite(dK) && dK > 0.0) return dK;
+    if (bBraced) return 1.0;
+    if (why) *why = kEffectiveLengthNotGiven;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 double CriticalMomentLTB(double dE, double dG, double dIz, double dIt, double dIw, double dL, double dC1, double dC2,
                          double dZg, double dC3, double dZj) {
     // ENV 1993-1-1:1992 Annex F (F.2), k = kw = 1
@@ -228,19 +237,33 @@ namespace {
 // member restrained everywhere (N_cr and M_cr infinite, chi = 1), the
 // favourable end of every length: so each buckling check whose force is
 // present and whose length is missing gets no verdict, saying which length.
+// A buckling length whose effective-length factor is not given
+// (bFactorNotGivenY, bFactorNotGivenZ) is missing alike, saying so.
 // Without compression 6.3.1 has nothing to check, without M_y,Ed 6.3.2;
 // 6.3.3 takes chi_y, chi_z and chi_LT of those two.
 void MarkBucklingNotGiven(const CEC3MemberInput& in, bool bSusceptibleToLTB, CEC3MemberResult& r) {
-    const auto missing = [](std::initializer_list<std::pair<const wchar_t*, double>> lengths) {
+    struct SLength {
+        const wchar_t* name;
+        double value;
+        const wchar_t* factor;  // the factor not given that leaves it 0, or null
+    };
+    const auto missing = [](std::initializer_list<SLength> lengths) {
         std::wstring names;
-        for (const auto& l : lengths)
-            if (!(l.second > 0.0)) names += (names.empty() ? L"" : L", ") + std::wstring(l.first) + L" = 0";
+        for (const auto& l : lengths) {
+            if (l.value > 0.0) continue;
+            names += (names.empty() ? L"" : L", ") + std::wstring(l.name);
+            const std::string why = kEffectiveLengthNotGiven;
+            names += l.factor ? L": " + std::wstring(l.factor) + L" " + std::wstring(why.begin(), why.end()) : L" = 0";
+        }
         return names;
     };
     const std::wstring flexural =
-        in.dNEd < 0.0 ? missing({{L"L_cr,y", in.dLcrY}, {L"L_cr,z", in.dLcrZ}, {L"L_cr,T", in.dLt}}) : std::wstring();
+        in.dNEd < 0.0 ? missing({{L"L_cr,y", in.dLcrY, in.bFactorNotGivenY ? L"kx" : nullptr},
+                                 {L"L_cr,z", in.dLcrZ, in.bFactorNotGivenZ ? L"ky" : nullptr},
+                                 {L"L_cr,T", in.dLt, nullptr}})
+                      : std::wstring();
     const std::wstring lateral =
-        bSusceptibleToLTB && in.dMyEd != 0.0 ? missing({{L"L_LT", in.dLb}}) : std::wstring();
+        bSusceptibleToLTB && in.dMyEd != 0.0 ? missing({{L"L_LT", in.dLb, nullptr}}) : std::wstring();
     const auto mark = [&r](int check, const std::wstring& names) {
         if (names.empty()) return;
         r.aNotChecked[check] = true;

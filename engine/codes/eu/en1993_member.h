@@ -10,6 +10,7 @@
 #include "codes/eu/en1993_annex.h"
 
 #include <array>
+#include <string>
 
 namespace zem_eu {
 
@@ -84,6 +85,21 @@ double ReductionFactorFlexural(double dLambda, double dAlpha);
 double RelativeSlenderness(double dAfy, double dNcr);
 // Euler load pi^2 E I / L^2 (0 length: no buckling, returns +inf).
 double EulerLoad(double dE, double dI, double dL);
+// The effective-length factor K of flexural buckling about one axis (L_cr =
+// K L), as every EN 1993-1-1 reader takes it (the design code's member check
+// and the EC3 report). A K given (positive, finite) is the caller's. Not
+// given (0, or no record): a member braced against sway in the plane of that
+// buckling (its record says so) buckles between its ends, K of 0.5 to 1.0:
+// 1.0, the top of that range. A member that may sway (no bracing record, or
+// one that says it sways) has no K to take: the equivalent-member method
+// takes the buckling length of the global sway mode (5.2.2(3)(c), (8)), K
+// above 1 with no upper end the input gives, and L_cr = L holds only for the
+// forces of a second-order analysis with imperfections (5.2.2(7)(a)), which
+// the input does not state. NaN there, the buckling checks about that axis
+// under compression giving no verdict; `why` (where given) says
+// kEffectiveLengthNotGiven.
+double EffectiveLengthFactorEN1993(double dK, bool bBraced, std::string* why = nullptr);
+extern const char kEffectiveLengthNotGiven[];
 // Elastic critical moment of LTB for a section symmetric about its minor
 // (vertical) axis, k = kw = 1, ENV 1993-1-1:1992 Annex F (F.2):
 //   Mcr = C1 pi^2 E Iz / L^2 [sqrt(Iw/Iz + L^2 G It / (pi^2 E Iz) + (C2 zg - C3 zj)^2) - (C2 zg - C3 zj)].
@@ -122,6 +138,10 @@ struct CEC3MemberInput {
     // host's text), so the buckling check it governs gets no verdict where
     // its force is present (CEC3MemberResult::aNotChecked).
     bool bZeroLengthNotGiven = false;
+    // The caller gave no effective-length factor about y (z) of a member
+    // that may sway (EffectiveLengthFactorEN1993): dLcrY (dLcrZ) is 0 and
+    // the buckling checks under compression get no verdict, saying so.
+    bool bFactorNotGivenY = false, bFactorNotGivenZ = false;
     double dC1 = 1.0, dCmy = 1.0, dCmz = 1.0, dCmLT = 1.0;
     double dC2 = 0.0, dZg = 0.0;        // M_cr: load height above the shear centre and its factor C2
     double dKc = 1.0;                   // 6.3.2.3(2) Table 6.6 kc of the moment diagram (1: f = 1)

@@ -122,20 +122,27 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
     in.dNEd = f->Fx, in.dMyEd = f->My, in.dMzEd = f->Mz, in.dVyEd = f->Fy, in.dVzEd = f->Fz, in.dTEd = f->Mx;
 
     // buckling lengths Ly (strong axis), Lz, Lb: each the unbraced length
-    // the record gives (UnbracedLengthEN1993), never the member's length; an
-    // effective-length factor of 0 is one not given (lib/member_bounds.h),
-    // read as 1. The member's length stays the length along which its
-    // moment diagram is sampled.
+    // the record gives (UnbracedLengthEN1993), never the member's length. The
+    // effective-length factors as EffectiveLengthFactorEN1993 reads them: no
+    // record, or a factor of 0 (lib/member_bounds.h), is one not given, 1.0
+    // for a member braced against sway in that plane (CZemBraced::IsBraced),
+    // none for one that may sway (its length is left at 0 and its buckling
+    // items under compression give no verdict, below). The member's length
+    // stays the length along which its moment diagram is sampled.
     const auto* pUnb = input.GetData<CUnbracedLength>();
     const auto* pLen = input.GetData<CMembLength>();
     const auto* pK = input.GetData<CEffectiveLength>();
+    const auto* pBraced = input.GetData<CZemBraced>();
     const double L = pLen && pLen->dLength > 0.0 ? pLen->dLength : 0.0;
-    const auto factor = [](double k) { return k == 0.0 ? 1.0 : k; };
-    const double Ky = pK ? factor(pK->dKy) : 1.0, Kz = pK ? factor(pK->dKz) : 1.0;
+    const double Ky = EffectiveLengthFactorEN1993(pK ? pK->dKy : 0.0, CZemBraced::IsBraced(pBraced, false));
+    const double Kz = EffectiveLengthFactorEN1993(pK ? pK->dKz : 0.0, CZemBraced::IsBraced(pBraced, true));
+    std::string factorsNotGiven;
+    if (std::isnan(Ky)) factorsNotGiven = "about y";
+    if (std::isnan(Kz)) factorsNotGiven += (factorsNotGiven.empty() ? "" : " and ") + std::string("about z");
     const SUnbracedLength lenY = UnbracedLengthEN1993(pUnb, 0), lenZ = UnbracedLengthEN1993(pUnb, 1),
                           lenB = UnbracedLengthEN1993(pUnb, 2);
-    in.dLcrY = Ky * lenY.dValue;
-    in.dLcrZ = Kz * lenZ.dValue;
+    in.dLcrY = std::isnan(Ky) ? 0.0 : Ky * lenY.dValue;
+    in.dLcrZ = std::isnan(Kz) ? 0.0 : Kz * lenZ.dValue;
     in.dLb = lenB.dValue;
     // the stretches between points braced across the plane of bending about
     // y (C_my) and about z (C_mz), Annex B Table B.3
@@ -215,7 +222,6 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
     // everywhere in the engine (CZemBraced::IsBraced); its one buckling
     // length cannot tell the sway mode from its own, so C_m is never below
     // the value of its own diagram either (the larger, the safe side).
-    const auto* pBraced = input.GetData<CZemBraced>();
     if (!CZemBraced::IsBraced(pBraced, false)) in.dCmy = std::max(in.dCmy, 0.9);
     if (!CZemBraced::IsBraced(pBraced, true)) in.dCmz = std::max(in.dCmz, 0.9);
     CStlMemberCheckEN1993 r = CheckStlMemberEN1993(in);
@@ -237,6 +243,12 @@ CStlMemberCheckEN1993 CheckStlMemberEN1993(const zem::def::CZemInput& input,
             r.strNotChecked = (r.strNotChecked.empty() ? "" : r.strNotChecked + "; ") +
                               "member buckling not checked: no unbraced length given (" + missing +
                               "; the member's length does not stand in)";
+    }
+    if (r.bValid && !factorsNotGiven.empty()) {
+        r.bFactorNotGiven = true;
+        r.strNotChecked = (r.strNotChecked.empty() ? "" : r.strNotChecked + "; ") +
+                          "flexural buckling and the member interaction under compression not checked " +
+                          factorsNotGiven + ": " + kEffectiveLengthNotGiven;
     }
     return r;
 }
@@ -284,7 +296,7 @@ bool WriteStlMemberItem(const CStlMemberCheckEN1993& c, zem::item::enZemResultIt
         // where 6.3.1.2(4) lets the buckling check be left out, the ratio is
         // the cross-section's, NEd/Nc,Rd
         if (c.dNEd > 0.0) result.SetValues(item, {ratio(c.dNEd, c.dNplRd), c.dNplRd});
-        else if (c.bBucklingNotChecked) return false;  // no L_cr,y or L_cr,z
+        else if (c.bBucklingNotChecked || c.bFactorNotGiven) return false;  // no L_cr,y or L_cr,z: N_b,Rd not known
         else result.SetValues(item, {BucklingCheckRatio(c), c.dNbRd});
         return true;
     }
@@ -319,6 +331,7 @@ bool WriteStlMemberItem(const CStlMemberCheckEN1993& c, zem::item::enZemResultIt
     case static_cast<unsigned>(it::MEMBER_INTERACTION):
         // it reads chi_LT: no verdict where LTB was not checked either
         if (c.bMemberNotChecked || c.bLTBNotChecked || c.bBucklingNotChecked || c.bLTBLengthNotGiven) return false;
+        if (c.bFactorNotGiven && c.dNEd < 0.0) return false;
         result.SetValues(item, {c.dMember, c.dEq661, c.dEq662});
         return true;
     default: return false;

@@ -181,6 +181,13 @@ struct CStlMemberCheckEN1993 {
     // (bLTBLengthNotGiven) LTB, without either the member interaction give
     // no ratio, and strNotChecked says which length is missing
     bool bBucklingNotChecked = false, bLTBLengthNotGiven = false;
+    // The input gives no effective-length factor about an axis of a member
+    // that may sway (EffectiveLengthFactorEN1993): the axial item under no
+    // tension (N_b,Rd not known) and, under compression, the member
+    // interaction give no ratio, and strNotChecked says which axis. Without
+    // compression (6.61), (6.62) do not read the buckling lengths (Annex B:
+    // n_y = n_z = 0).
+    bool bFactorNotGiven = false;
     // cross-section interaction (6.2.9)
     enInteractionRule interaction = enInteractionRule::Linear62;
     // dCriterion: the left side of the rule's criterion at the design forces

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace zem { namespace us { namespace aisc360_16 {
 
@@ -28,12 +29,19 @@ double LambdaR_WebFlexure(double E, double Fy) { return 5.70 * RootEFy(E, Fy); }
 double TensileYieldingStrength(double Fy, double Ag) { return Fy * Ag; }
 double TensileRuptureStrength(double Fu, double Ae) { return Fu * Ae; }
 
-double EffectiveLengthFactor(double K) { return std::isfinite(K) && K > 0.0 ? K : 1.0; }
+const char kEffectiveLengthNotGiven[] = "effective length factor not given (the member may sway)";
+
+double EffectiveLengthFactor(double K, bool braced, std::string* why) {
+    if (std::isfinite(K) && K > 0.0) return K;
+    if (braced) return 1.0;
+    if (why) *why = kEffectiveLengthNotGiven;
+    return std::numeric_limits<double>::quiet_NaN();
+}
 
 bool IsLengthGiven(double L) { return std::isfinite(L) && L > 0.0; }
 
-double EffectiveLength(double K, double L) {
-    return IsLengthGiven(L) ? EffectiveLengthFactor(K) * L : std::numeric_limits<double>::quiet_NaN();
+double EffectiveLength(double K, double L, bool braced) {
+    return IsLengthGiven(L) ? EffectiveLengthFactor(K, braced) * L : std::numeric_limits<double>::quiet_NaN();
 }
 
 double ElasticBucklingStress(double E, double slenderness) {

@@ -2,6 +2,8 @@
 // AISC 360-16 (LRFD) member strength, one function per clause or equation.
 // Units: N, mm, MPa (any consistent set works). Nominal strengths; the
 // resistance factors are separate functions.
+#include <string>
+
 namespace zem { namespace us { namespace aisc360_16 {
 
 // ---- B4.1 width-to-thickness limits (Table B4.1a/b), λ = b/t or h/tw ----
@@ -35,18 +37,25 @@ double TensileYieldingStrength(double Fy, double Ag);  // D2-1: Pn = Fy·Ag
 double TensileRuptureStrength(double Fu, double Ae);   // D2-2: Pn = Fu·Ae
 
 // ---- Chapter E: compression ----
-// The effective-length factor as every check reads it (E2): a K that is not
-// given (0, negative or not finite) is 1.0, the factor C3 takes for every
-// member under the direct analysis method unless a smaller one is justified
-// by analysis; a given K is taken as given.
-double EffectiveLengthFactor(double K);
+// The effective-length factor about one axis as every check reads it (E2):
+// a given K (positive, finite) is taken as given. A K not given (0, negative
+// or not finite) of a member braced against sway about that axis is 1.0
+// (Appendix 7, 7.2.3(a): K = 1.0 in braced frames unless rational analysis
+// shows less; C3 alike), the top of its range. A member that may sway has
+// none: C3 takes K = 1.0 only under the direct analysis method, the
+// effective length method (Appendix 7, 7.2.3(b)) takes K of a sidesway
+// buckling analysis, above 1 with no upper end, and the input cannot say
+// which method its forces come from. NaN there, `why` (where given) saying
+// kEffectiveLengthNotGiven: the buckling about that axis has no verdict.
+double EffectiveLengthFactor(double K, bool braced, std::string* why = nullptr);
+extern const char kEffectiveLengthNotGiven[];
 // A member length is given where it is positive and finite; 0 (and anything
 // else) says the caller gave none. A member without its length has no
 // member-buckling verdict about that axis: no length is read as no buckling.
 bool IsLengthGiven(double L);
 // E2: Lc = K·L about one axis, K read by EffectiveLengthFactor; NaN where
-// the length is not given (IsLengthGiven).
-double EffectiveLength(double K, double L);
+// the length is not given (IsLengthGiven) or K is none.
+double EffectiveLength(double K, double L, bool braced);
 // E3-4: Fe = π²E/(Lc/r)²; +infinity when Lc/r is zero (no member buckling).
 double ElasticBucklingStress(double E, double slenderness);
 // E3-2 / E3-3: Fcr from Fy and Fe (Fcr = Fy when Fe is infinite).

@@ -14,6 +14,7 @@ namespace zem_us {
 
 namespace aisc = zem::us::aisc360_16;
 using zem::def::CEffectiveLength;
+using zem::def::CZemBraced;
 using zem::def::CForce1D;
 using zem::def::CMaterialSteel;
 using zem::def::CMembType;
@@ -92,7 +93,7 @@ int CZemCodeCalcAISC360_16::GetInputDataType(enZemMode mode, zem::item::enZemRes
     if (mode != ZEM_MODE_CHECK || item != kItemAxialStrength) return 0;
     types = {CMembType::kType,       CMaterialSteel::kType,   CSection::kType,
              CSectionProperty::kType, CForce1D::kType,        CEffectiveLength::kType,
-             CUnbracedLength::kType,  CSectionShape::kType};
+             CUnbracedLength::kType,  CSectionShape::kType,   CZemBraced::kType};
     return 1;
 }
 
@@ -134,20 +135,29 @@ bool CPerformAxialStlAISC360_16::Calc(CZemResult& result) {
     } else {
         if (!pI) return Refuse("COMPRESSION OF A SHAPE OTHER THAN AN I SECTION IS NOT COVERED (E7)");
         // E3 flexural buckling about both axes, Lc = K·L read as the member
-        // check reads it: a K not given is 1.0, and a length not given (no
-        // record, an entry not flagged, 0) gives no strength, since the
-        // member's buckling has no verdict without it.
+        // check reads it (aisc360_16::EffectiveLength): a K not given (no
+        // record, 0) is 1.0 where the bracing record says the member is
+        // braced against sway about that axis, and none where it may sway;
+        // a length not given (no record, an entry not flagged, 0) gives no
+        // strength, since the member's buckling has no verdict without it.
         const double rx = prop->Rox > 0.0 ? prop->Rox : std::sqrt(prop->Ix / Ag);
         const double ry = prop->Roy > 0.0 ? prop->Roy : std::sqrt(prop->Iy / Ag);
         const auto* K = m_input.GetData<CEffectiveLength>();
         const auto* L = m_input.GetData<CUnbracedLength>();
+        const auto* braced = m_input.GetData<CZemBraced>();
         auto length = [L](int i) { return L && L->aEntry[i].bFlag ? L->aEntry[i].dValue : 0.0; };
-        const double Lcx = aisc::EffectiveLength(K ? K->dKy : 0.0, length(0));
-        const double Lcy = aisc::EffectiveLength(K ? K->dKz : 0.0, length(1));
-        if (std::isnan(Lcx))
+        if (!aisc::IsLengthGiven(length(0)))
             return Refuse("NO LENGTH ABOUT THE MAJOR AXIS (Ly NOT GIVEN): NO FLEXURAL BUCKLING (E3) VERDICT");
-        if (std::isnan(Lcy))
+        if (!aisc::IsLengthGiven(length(1)))
             return Refuse("NO LENGTH ABOUT THE MINOR AXIS (Lz NOT GIVEN): NO FLEXURAL BUCKLING (E3) VERDICT");
+        const double Lcx = aisc::EffectiveLength(K ? K->dKy : 0.0, length(0), CZemBraced::IsBraced(braced, false));
+        const double Lcy = aisc::EffectiveLength(K ? K->dKz : 0.0, length(1), CZemBraced::IsBraced(braced, true));
+        if (std::isnan(Lcx))
+            return Refuse("Ky ABOUT THE MAJOR AXIS: EFFECTIVE LENGTH FACTOR NOT GIVEN (THE MEMBER MAY SWAY): NO "
+                          "FLEXURAL BUCKLING (E3) VERDICT");
+        if (std::isnan(Lcy))
+            return Refuse("Kz ABOUT THE MINOR AXIS: EFFECTIVE LENGTH FACTOR NOT GIVEN (THE MEMBER MAY SWAY): NO "
+                          "FLEXURAL BUCKLING (E3) VERDICT");
         if (!(rx > 0.0) || !(ry > 0.0)) return Refuse("NO RADIUS OF GYRATION");
         // E4: every I section twists. A doubly symmetric one buckles in
         // torsion (E4-2), which governs where its torsional length exceeds

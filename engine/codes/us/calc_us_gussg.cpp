@@ -170,8 +170,24 @@ bool CZemCalc_US_GUSSG::CHK_MEMBER(ZEMUS_USSG& in, ZEMUS_USSG_RES* res) {
         return FailGusset(res, L"A member length is not given: Lcz (torsional buckling, E4: the effective length "
                                L"between points braced against twist); the compressed member's buckling has no "
                                L"verdict without it (a length of 0 is not given).");
-    const double Lcx = buckling ? aisc::EffectiveLength(in.dKx, in.dLx) : 0.0;
-    const double Lcy = buckling ? aisc::EffectiveLength(in.dKy, in.dLy) : 0.0;
+    // K as the axial item reads it (aisc360_16::EffectiveLength). The record
+    // says nothing of bracing: a K of 0 (not given) is that of a member that
+    // may sway, none to take, and a compressed member's flexural buckling
+    // (E3) about that axis, so its H1-1 verdict, has none either. A member
+    // no force row compresses reads no Lc (H1-1 takes Pc of D2): its
+    // compression figures are left NaN.
+    const bool braced = false;
+    const double Lcx = buckling ? aisc::EffectiveLength(in.dKx, in.dLx, braced) : 0.0;
+    const double Lcy = buckling ? aisc::EffectiveLength(in.dKy, in.dLy, braced) : 0.0;
+    if (compressed && (std::isnan(Lcx) || std::isnan(Lcy))) {
+        const std::string why = aisc::kEffectiveLengthNotGiven;
+        const std::wstring text =
+            (std::isnan(Lcx) ? std::wstring(L"Kx (flexural buckling about x, E3)") : std::wstring()) +
+            (std::isnan(Lcx) && std::isnan(Lcy) ? L", " : L"") +
+            (std::isnan(Lcy) ? std::wstring(L"Ky (flexural buckling about y, E3)") : std::wstring()) + L": " +
+            std::wstring(why.begin(), why.end()) + L"; the compressed member's buckling has no verdict without it.";
+        return FailGusset(res, text.c_str());
+    }
     const double Lb = buckling ? in.dLb : 0.0;
 
     // Compression: E3 with E7 effective widths.
@@ -256,7 +272,7 @@ bool CZemCalc_US_GUSSG::CHK_MEMBER(ZEMUS_USSG& in, ZEMUS_USSG_RES* res) {
     vx.dPhiVn = vx.dPhi * vx.dVn;
     st.phiVnx = vx.dPhiVn;
 
-    for (double v : {st.phiPnT, st.phiPnC, st.phiMnx, st.phiMny, st.phiVny, st.phiVnx})
+    for (double v : {st.phiPnT, compressed ? st.phiPnC : 1.0, st.phiMnx, st.phiMny, st.phiVny, st.phiVnx})
         if (!(v > 0.0) || !std::isfinite(v)) return FailGusset(res, L"A design strength is not positive.");
 
     // Each force row; the row with the largest ratio governs.
@@ -265,7 +281,8 @@ bool CZemCalc_US_GUSSG::CHK_MEMBER(ZEMUS_USSG& in, ZEMUS_USSG_RES* res) {
         const ZEMSTL_FORCE& f = in.arForce[i];
         const bool tension = f.dFz > 0.0;
         const double phiPn = tension ? st.phiPnT : st.phiPnC;
-        const double axialRatio = std::fabs(f.dFz) / phiPn;
+        // no axial force: no axial demand, whatever Pc (NaN without K)
+        const double axialRatio = f.dFz == 0.0 ? 0.0 : std::fabs(f.dFz) / phiPn;
         const double rx = std::fabs(f.dMx) / st.phiMnx;
         const double ry = std::fabs(f.dMy) / st.phiMny;
         const double sy = std::fabs(f.dVy) / st.phiVny;

@@ -18,8 +18,10 @@ public:
     //  - material: header material standard + grade (ZEMUS_USSG::strMatl);
     //    Fy and Fu at the thicker of flange and web;
     //  - forces: every force row (N, N·mm); Fz positive is tension;
-    //  - lengths: dLx, dLy, dLb with dKx, dKy (0 reads as 1.0, as the axial
-    //    item reads K: aisc360_16::EffectiveLength) and dCb, and dLcz, the
+    //  - lengths: dLx, dLy, dLb with dKx, dKy (read as the axial item reads
+    //    K, aisc360_16::EffectiveLength: the record says nothing of bracing,
+    //    so a K of 0 is that of a member that may sway, none, and a
+    //    compressed member gets no verdict naming it) and dCb, and dLcz, the
     //    effective length for torsional buckling (E4-2), which a member
     //    compressed by a force row needs beside the others; all zero means no
     //    member buckling is checked (res->bMemberBuckling false, res->strNote
