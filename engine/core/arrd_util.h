@@ -40,9 +40,9 @@ public:
     double GetEffectiveDepth(const zem::def::CZemInput& input, const zem::item::enZemResultItem& item) const;
     // The longitudinal tension reinforcement A_sl (mm²) of a beam for the
     // item: the bars of the face in tension, read as GetEffectiveDepth
-    // reads the face; without a sign the smaller area of the faces with
-    // bars (the least ρ_l of EN 1992-1-1 6.2.2(1), which V_Rd,c grows
-    // with). 0 without beam bars.
+    // reads the face; without a sign the smaller area of the two faces, 0
+    // where one holds no bars (the least ρ_l of EN 1992-1-1 6.2.2(1),
+    // which V_Rd,c grows with). 0 without beam bars.
     double GetTensionSteel(const zem::def::CZemInput& input, const zem::item::enZemResultItem& item) const;
 };
 

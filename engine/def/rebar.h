@@ -42,14 +42,13 @@ struct CRebarBeam {
     double GetBotAs() const { return Area(aBot); }
     // Area of the bars on the face in tension under the sign: positive
     // (sagging) the bottom bars, negative (hogging) the top bars. Without a
-    // sign the face in tension is not known: the smaller area of the faces
-    // that hold bars (the tension steel that helps least, e.g. rho_l of
-    // EN 1992-1-1 6.2.2(1)), never the two faces together.
+    // sign the face in tension is not known: the smaller area of the two
+    // faces, 0 where a face holds no bars (the tension steel that helps
+    // least, e.g. rho_l of EN 1992-1-1 6.2.2(1)), never the two together.
     double GetAs(const zem::item::EN_ZEM_SIGN_TYPE& sign) const {
         if (sign == zem::item::ZEM_SIGN_POSITIVE) return GetBotAs();
         if (sign == zem::item::ZEM_SIGN_NEGATIVE) return GetTopAs();
-        const double top = GetTopAs(), bottom = GetBotAs();
-        return top > 0.0 && bottom > 0.0 ? std::min(top, bottom) : std::max(top, bottom);
+        return std::min(GetTopAs(), GetBotAs());
     }
     // Distance from the face in tension to the centroid of its bars (mm);
     // 0 without bars on that face.

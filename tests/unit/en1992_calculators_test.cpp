@@ -464,10 +464,13 @@ TEST(EN1992Calculators, EffectiveDepthAndTensionBarsFollowTheMoment) {
         EXPECT_NEAR(util.GetEffectiveDepth(input, z), row.d, 1e-9);
         EXPECT_NEAR(util.GetTensionSteel(input, z), row.as, 1e-9);
     }
-    // A face without bars gives no d and no A_sl: the other face's.
+    // A face without bars gives no d: the other face's. It may still be the
+    // face in tension, with no tension steel: A_sl 0, and V_Rd,c falls to
+    // v_min b d (6.2.2(1): 0.035 k^1.5 fck^0.5 = 0.350224 MPa, 75 336.4 N
+    // for 400 x 537.77), where the bottom 4 D25 gave 117 510 N.
     input.GetData<def::CSectionRebarBeam>()->GetRebar().aTop.clear();
     EXPECT_NEAR(util.GetEffectiveDepth(input, z), 537.77, 1e-9);
-    EXPECT_NEAR(util.GetTensionSteel(input, z), 2026.8, 1e-9);
+    EXPECT_EQ(util.GetTensionSteel(input, z), 0.0);
 }
 
 TEST(EN1992Calculators, BeamShearCountsTensionButNotCompression) {
