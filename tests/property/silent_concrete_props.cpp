@@ -177,6 +177,9 @@ rc::Gen<Beam> GenBeam() {
         m.vu = *Real(0.1, 1.0) * 0.5 * std::sqrt(m.fc) * m.b * d;
         m.tu = *Real(0.0, 0.3) * std::sqrt(m.fc) / 12.0 * m.b * m.b * m.h;
         m.nu = *Real(-0.02, 0.02) * m.fc * m.b * m.h;
+        // a tension the bottom bars can carry beside the moment: a beam, not
+        // a tie (a tension reaching fy As leaves no flexure verdict to test)
+        m.nu = std::max(m.nu, -0.5 * as * m.fy);
         m.ln = *Real(4000, 9000);
         return m;
     });
