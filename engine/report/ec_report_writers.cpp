@@ -399,7 +399,9 @@ CReportDocument CZemRprt_EC_GECCB::BuildDocument(const CArray<ZEMRPRT_EC_GECCB>&
             as.AddRow({L"Concrete grade", L"not given: each of " + classes, L"",
                        L"EN 1994-1-1 3.1(2): C20/25 to C60/75; each ratio its worst over them (summary: found at)"});
         as.AddRow({L"f_ck, E_cm of the sheets' stages (" + r.strConcrete.str() + L")",
-                   Fmt(r.dFck, 1) + L", " + Fmt(r.dEcm, 0), L"MPa", L"EN 1992-1-1 Table 3.1"});
+                   Fmt(r.dFck, 1) + L", " + Fmt(r.dEcm, 0), L"MPa",
+                   L"EN 1992-1-1 Table 3.1; E_cm 0.7 times the table's: the aggregate not given, sandstone's of "
+                   L"3.1.3(2), the least (P_Rd of (6.19) the lowest)"});
         if (w.bStudDiaGiven)
             as.AddRow({L"Stud diameter d", Num(r.dStudDia, 1), L"mm", L"given in the stud's name \"" + r.strStud.str() + L"\""});
         else

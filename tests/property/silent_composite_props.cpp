@@ -94,6 +94,26 @@ Verdicts Check(const CCompositeBeamInput& in, const CCompositeConcrete* concrete
     return v;
 }
 
+// The check of one reading, the concrete's modulus among its given facts
+// (CheckCompositeBeamEN1994 takes in.dEcm as given).
+Verdicts CheckReading(const CCompositeBeamInput& in) {
+    CCompositeBeamResult r;
+    try {
+        r = CheckCompositeBeamEN1994(in);
+    } catch (const std::invalid_argument& e) {
+        return Verdicts::Refused(e.what());
+    }
+    static const char* const kItems[COMPOSITE_ITEM_COUNT] = {"construction bending and LTB", "construction shear",
+                                                             "composite bending", "vertical shear",
+                                                             "degree of connection", "section at L/4"};
+    Verdicts v;
+    for (int item = 0; item < COMPOSITE_ITEM_COUNT; ++item) {
+        const double q = CompositeItemRatio(r, item);
+        v.Set(kItems[item], std::isfinite(q) ? std::optional<double>(q) : std::nullopt);
+    }
+    return v;
+}
+
 // For each fact the export's texts may leave out, every ratio of the beam
 // with the fact left out is at least its worst over the fact's plausible
 // values, or has no verdict:
@@ -102,6 +122,9 @@ Verdicts Check(const CCompositeBeamInput& in, const CCompositeConcrete* concrete
 // - the stud's diameter ("SD1" alone): SD1 is made in 10 to 25 mm (EN ISO
 //   13918), each made diameter and two drawn between;
 // - both left out: the two at once, the ends and two drawn pairs;
+// - the concrete's modulus (the input names a class, never its aggregate):
+//   0.7, 0.9, 1.0 and 1.2 times Table 3.1's E_cm (sandstone, limestone,
+//   quartzite, basalt: EN 1992-1-1 3.1.3(2));
 // - the wet concrete's load on the bare beam (the construction stage's M_cr,
 //   ENV 1993-1-1 (F.2)) at the shear centre or on the top flange, C2 0.459 of
 //   the uniform load at z_g = h/2.
@@ -134,6 +157,18 @@ RC_GTEST_PROP(SilentInputs, EN1994CompositeBeam, ()) {
                                             at(&classes.front(), 25.0, in), at(&classes.back(), 10.0, in)};
              for (double d : between) samples.push_back(at(beam.concrete, d, in));
              return SilentBreach("concrete class and stud diameter", Check(in, nullptr, std::nullopt), samples);
+         }},
+        {"concrete modulus",
+         [&] {
+             std::vector<Sample> samples;
+             for (double f : {0.7, 0.9, 1.0, 1.2}) {
+                 CCompositeBeamInput one = in;
+                 one.dFck = beam.concrete->dFck;
+                 one.dEcm = f * beam.concrete->dEcm;
+                 one.dStudDia = beam.dStudDia;
+                 samples.push_back({std::to_string(f) + " E_cm of " + beam.concrete->szName, CheckReading(one)});
+             }
+             return SilentBreach("concrete modulus", Check(in, beam.concrete, beam.dStudDia), samples);
          }},
         {"construction load height",
          [&] {

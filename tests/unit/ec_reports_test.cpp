@@ -941,13 +941,14 @@ TEST(EC4CompositeReport, StudLayoutsNoBeamCanHoldWriteNoReport) {
 // The beam of the hand calculation in en1994_compbeam_test, read back from the
 // workbook, with the root fillets of IPE 400 (r = 21) and studs "SD1 19"; the
 // concrete's class not given, C20/25 gives every composite ratio its worst
-// (python of the clauses, each class of C20/25 to C60/75):
+// (python of the clauses, each class of C20/25 to C60/75), its aggregate not
+// given either: E_cm 0.7 x 30000 = 21000 MPa (sandstone, EN 1992-1-1 3.1.3(2)):
 //   A = 8067.8 + (4 - pi) 21^2 = 8446.41 mm2, Npl,a = 2998.46 kN < Nc,f = 0.85*13.333*2250*130 = 3315.00 kN
 //   x = 2998457/(0.85*13.333*2250) = 117.587 mm, Mpl,Rd = 2998.46*(130 + 200 - 58.79) = 813.20 kNm
-//   P_Rd = 0.29*19^2*sqrt(20*30000)/1.25 = 64.874 kN (C25/30: 73.73); eta = 30*64.874/2998.46 = 0.64907
-//   Wpl,y = 1307.15 cm3, Mpl,a,Rd = 464.04 kNm; MRd = 464.04 + (813.20 - 464.04)*0.64907 = 690.67 kNm
-//   wEd = 1.35*(0.65037 + 9.75 + 3) + 1.5*9 = 31.590 N/mm, MEd = 319.85 kNm (ratio 0.4631; C25/30 0.4278)
-//   degree of connection 0.49 / 0.64907 -> eta_min (6.12) 0.46 at 9 m: 0.8011 (C25/30 0.7049)
+//   P_Rd = 0.29*19^2*sqrt(20*21000)/1.25 = 54.277 kN (Table 3.1's E_cm: 64.874); eta = 30*54.277/2998.46 = 0.54305
+//   Wpl,y = 1307.15 cm3, Mpl,a,Rd = 464.04 kNm; MRd = 464.04 + (813.20 - 464.04)*0.54305 = 653.65 kNm
+//   wEd = 1.35*(0.65037 + 9.75 + 3) + 1.5*9 = 31.590 N/mm, MEd = 319.85 kNm (ratio 0.4893; at 30000 MPa 0.4631)
+//   degree of connection: eta_min (6.12) 1 - (0.75 - 0.03*9) = 0.52 at 9 m, 0.52 / 0.54305 = 0.9575 (at 30000 MPa 0.8011)
 //   construction: the fresh concrete 10.14 N/mm variable (EN 1991-1-6 Table 4.2),
 //   wEd = 1.35*0.65037 + 1.5*(10.14 + 2.25) = 19.463 N/mm, MEd = 197.06 kNm;
 //   Iz = 1317.82 cm4, It = 51.08 cm4, Iw = 490.05e3 cm6: Mcr = 121.56 kNm, lambda_LT = 1.9538,
@@ -963,23 +964,23 @@ TEST(EC4CompositeReport, WorkbookHoldsTheHandCalculation) {
     EXPECT_NEAR(813.20, (*mpl)[2].get<double>(), 0.005);
     const auto* mrd = report_test::FindRow(book["Composite stage"], "M_Rd (partial connection, linear)");
     ASSERT_NE(nullptr, mrd);
-    EXPECT_NEAR(690.67, (*mrd)[2].get<double>(), 0.005);
+    EXPECT_NEAR(653.65, (*mrd)[2].get<double>(), 0.005);
     const auto* beff = report_test::FindRow(book["Composite stage"], "b_eff = 2 min(L/8, spacing/2)");
     ASSERT_NE(nullptr, beff);
     EXPECT_NEAR(2250.0, (*beff)[2].get<double>(), 1e-9);
     const auto* prd = report_test::FindRow(book["Shear connection"], "P_Rd");
     ASSERT_NE(nullptr, prd);
-    EXPECT_NEAR(64.87, (*prd)[2].get<double>(), 0.005);
+    EXPECT_NEAR(54.28, (*prd)[2].get<double>(), 0.005);
     const auto* bend = report_test::FindRow(book["Summary"], "Composite stage: bending");
     ASSERT_NE(nullptr, bend);
     EXPECT_NEAR(319.85, (*bend)[2].get<double>(), 0.005);
-    EXPECT_NEAR(0.4631, (*bend)[5].get<double>(), 0.0005);
+    EXPECT_NEAR(0.4893, (*bend)[5].get<double>(), 0.0005);
     EXPECT_EQ("C20/25", (*bend)[7]["s"].get<std::string>());  // found at
     const auto* connection = report_test::FindRow(book["Summary"], "Degree of shear connection");
     ASSERT_NE(nullptr, connection);
-    EXPECT_NEAR(0.8011, (*connection)[5].get<double>(), 0.0005);
+    EXPECT_NEAR(0.9575, (*connection)[5].get<double>(), 0.0005);
     EXPECT_EQ("C20/25", (*connection)[7]["s"].get<std::string>());
-    // eta reads from the printed slab forces: N_c / N_c,full = 2211.91 / 2998.46
+    // eta reads from the printed slab forces: N_c / N_c,full = 1628.32 / 2998.46
     const auto* ncFull = report_test::FindRow(book["Shear connection"], "N_c,full (slab force at full connection)");
     const auto* nc = report_test::FindRow(book["Shear connection"], "N_c = n P_Rd (at most N_c,full)");
     const auto* eta = report_test::FindRow(book["Shear connection"], "eta = N_c / N_c,full");
@@ -1007,6 +1008,10 @@ TEST(EC4CompositeReport, WorkbookHoldsTheHandCalculation) {
     const auto* stud = report_test::FindRow(book["Assumptions"], "Stud diameter d");
     ASSERT_NE(nullptr, stud);
     EXPECT_NEAR(19.0, (*stud)[1].get<double>(), 1e-9);
+    // the modulus the stages read: sandstone's 0.7 E_cm, the aggregate not given
+    const auto* modulus = report_test::FindRow(book["Assumptions"], "f_ck, E_cm of the sheets' stages (C20/25)");
+    ASSERT_NE(nullptr, modulus);
+    EXPECT_EQ("20.0, 21000", (*modulus)[1]["s"].get<std::string>());
 }
 
 // A stud named by its type alone ("SD1") leaves its diameter open: SD1 is
@@ -1017,7 +1022,9 @@ TEST(EC4CompositeReport, WorkbookHoldsTheHandCalculation) {
 //   M_Ed = (1.35 (0.4143 + 9 + 3) + 1.5 x 9) 8^2 / 8 = 242.08 kNm, M_pl,a,Rd = 628.4 cm3 x 355 = 223.07 kNm
 //   as it was read, C25/30 and 19 mm: P_Rd 73.73 kN, eta 0.77191, M_Rd 399.31 kNm: bending 0.6062,
 //     connection 0.49 / 0.77191 = 0.6348, both OK
-//   "SD1 19", the class not given: C20/25 gives both their worst, 0.6592 (M_Rd 367.21) and 0.7214
+//   "SD1 19", the class not given: C20/25 gives both their worst; its aggregate not given, E_cm 0.7 x 30000
+//     (EN 1992-1-1 3.1.3(2)): P_Rd 54.28 kN, eta 0.56825, M_Rd 343.66 kNm, 0.7044 and 0.49 / 0.56825 = 0.8623
+//     (Table 3.1's E_cm: P_Rd 64.87, 0.6592 and 0.7214)
 //   "SD1": at d = 10 mm (and 13) the studs count for nothing: M_Rd = 223.07 kNm, bending 1.0852 NOT OK,
 //     the degree of connection without a verdict
 TEST(EC4CompositeReport, AStudOfNoDiameterTakesTheWorstItIsMadeIn) {
@@ -1032,8 +1039,8 @@ TEST(EC4CompositeReport, AStudOfNoDiameterTakesTheWorstItIsMadeIn) {
         return report_test::ReadWorkbook(Take(t.Run()));
     };
     struct Row { const char* stud; double bending, connection; const char* bendingAt; const char* connectionAt; } rows[] = {
-        {"SD1 19", 0.6592, 0.7214, "C20/25", "C20/25"},
-        {"19x100", 0.6592, 0.7214, "C20/25", "C20/25"},
+        {"SD1 19", 0.7044, 0.8623, "C20/25", "C20/25"},
+        {"19x100", 0.7044, 0.8623, "C20/25", "C20/25"},
         {"SD1", 1.0852, NAN, "C20/25, d = 10 mm", "C20/25, d = 10 mm"},
     };
     for (const Row& row : rows) {

@@ -610,7 +610,9 @@ TEST(EN1994CompositeBeam, ResultRecordHoldsStagesPartsAndSummaryRows) {
 
     ASSERT_EQ(1, res.arAfter.GetSize());
     const ZEMEC_ECCB_RES_AFTER_PACK& after = res.arAfter[0];
-    ExpectRel(0.77230, after.dEta, "eta", 1.0e-4);
+    // C25/30 given, its aggregate not: E_cm 0.7 x 31000 (EN 1992-1-1 3.1.3(2)),
+    // P_Rd 0.29 x 19^2 sqrt(25 x 21700) / 1.25 = 61.688 kN, eta 30 x 61.688 / 2864.07 = 0.64615
+    ExpectRel(0.64615, after.dEta, "eta", 1.0e-4);
     EXPECT_TRUE(after.bPnaInSlab);
     EXPECT_EQ(d.dMRd, after.dMRd);
     ASSERT_EQ(2, after.arPart.GetSize());

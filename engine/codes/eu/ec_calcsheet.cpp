@@ -581,7 +581,8 @@ zem_eu::CCompositeBeamInput CompositeInputOf(const ZEMEC_ECCB_INP& in) {
     // ranges (the least diameter: every layout rule refuses only the larger)
     const zem_eu::CCompositeConcrete* concrete = CompositeConcreteOf(in);
     c.dFck = concrete ? concrete->dFck : zem_eu::CompositeConcreteClasses().front().dFck;
-    c.dEcm = concrete ? concrete->dEcm : zem_eu::CompositeConcreteClasses().front().dEcm;
+    c.dEcm = zem_eu::ECM_AGGREGATE_LEAST *
+             (concrete ? concrete->dEcm : zem_eu::CompositeConcreteClasses().front().dEcm);  // aggregate not given
     c.nStudsPerRow = in.nStuds;
     c.dStudSpacing = in.dStud[1];
     c.dStudHeight = in.dStud[2];
@@ -636,7 +637,7 @@ bool CZemCalc_EC_GECCB::CHK_MEMBER(ZEMEC_ECCB_INP& in, ZEMEC_ECCB_RES* res) {
     res->detail = shown.r;
     res->strConcrete = CString(zem::platform::Utf8ToWide(shown.concrete->szName).c_str());
     res->dFck = shown.concrete->dFck;
-    res->dEcm = shown.concrete->dEcm;
+    res->dEcm = shown.dEcm;
     res->dStudDia = shown.dStudDia;
     FillCompositeStages(in, *res);
     res->bPass = res->worst.bPass;

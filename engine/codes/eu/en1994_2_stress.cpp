@@ -1,6 +1,7 @@
 #include "codes/eu/en1994_2_stress.h"
 
 #include "codes/eu/en1993_annex.h"
+#include "codes/eu/en1994_compbeam.h"
 #include "core/zem_code_factory.h"
 #include "def/input_kinds.h"
 #include "lib/aligned_shapes.h"
@@ -141,7 +142,7 @@ double LightweightModulusFactor(double dDensity) {
 }
 
 TModulusRange SlabModulusRange(const CMaterialConcrete* pConcrete) {
-    constexpr double kLimestoneToBasalt[2] = {0.7, 1.2};  // EN 1992-1-1 3.1.3(2): sandstone -30 %, basalt +20 %
+    constexpr double kLimestoneToBasalt[2] = {ECM_AGGREGATE_LEAST, ECM_AGGREGATE_MOST};  // EN 1992-1-1 3.1.3(2)
     constexpr double kHighestClassFck = 60.0;              // EN 1994-2 3.1(2): C60/75
     if (!pConcrete) return {0.0, kLimestoneToBasalt[1] * CalcEcm(kHighestClassFck)};
     if (pConcrete->dEc > 0.0 && std::isfinite(pConcrete->dEc)) return {pConcrete->dEc, pConcrete->dEc};

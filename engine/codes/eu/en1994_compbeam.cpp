@@ -567,10 +567,11 @@ CCompositeBeamWorst CheckCompositeBeamEN1994Worst(const CCompositeBeamInput& in,
         for (const CCompositeConcrete* c : classes) {
             CCompositeBeamInput one = in;
             one.dFck = c->dFck;
-            one.dEcm = c->dEcm;
+            one.dEcm = ECM_AGGREGATE_LEAST * c->dEcm;  // the aggregate not given (3.1.3(2))
             one.dStudDia = d;
             CCompositeReading g;
             g.concrete = c;
+            g.dEcm = one.dEcm;
             g.dStudDia = d;
             try {
                 g.r = CheckCompositeBeamEN1994(one);

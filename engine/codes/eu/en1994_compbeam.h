@@ -248,6 +248,10 @@ struct CCompositeConcrete {
     double dFck, dEcm;  // MPa
 };
 const std::vector<CCompositeConcrete>& CompositeConcreteClasses();
+// EN 1992-1-1 3.1.3(2): Table 3.1's E_cm holds for quartzite aggregates;
+// limestone's is 10 % lower, sandstone's 30 % lower, basalt's 20 % higher.
+// Where the aggregate is not given, E_cm lies between these factors of it.
+constexpr double ECM_AGGREGATE_LEAST = 0.7, ECM_AGGREGATE_MOST = 1.2;
 // The class of that name ("C30/37"), null where the range holds none.
 const CCompositeConcrete* FindCompositeConcrete(const std::string& name);
 
@@ -259,6 +263,7 @@ const std::vector<double>& HeadedStudDiameters();
 // stud diameter, and the check at them.
 struct CCompositeReading {
     const CCompositeConcrete* concrete = nullptr;
+    double dEcm = 0;  // the modulus read: ECM_AGGREGATE_LEAST times the class's (the aggregate not given)
     double dStudDia = 0;
     CCompositeBeamResult r;
 };
@@ -297,7 +302,14 @@ struct CCompositeBeamWorst {
     std::string NotGivenAt(int i) const;
 };
 // `in` with its concrete (dFck, dEcm) and stud diameter read from
-// `concrete` (null: not given) and `studDia` (none: not given).
+// `concrete` (null: not given) and `studDia` (none: not given). The input
+// names the concrete by its class alone, never its aggregate nor its
+// modulus: E_cm is ECM_AGGREGATE_LEAST times Table 3.1's (sandstone,
+// EN 1992-1-1 3.1.3(2)), the least over the aggregates, which is the worst
+// of every quantity the check reads it in: P_Rd of (6.19) and the
+// informative deflection through n_0 = E_a / E_cm (the check computes no
+// elastic stress, where the stiffer slab would be the worse).
+// CheckCompositeBeamEN1994 takes in.dEcm as given.
 CCompositeBeamWorst CheckCompositeBeamEN1994Worst(const CCompositeBeamInput& in, const CCompositeConcrete* concrete,
                                                    std::optional<double> studDia);
 
