@@ -52,6 +52,8 @@ bool CRhoCalculatorRcsUS::IsColumn() const {
     return memb && memb->Element == MEMB_COLUMN;
 }
 
+bool CRhoCalculatorRcsUS::MemberKindGiven() const { return m_input.GetData<CMembType>() != nullptr; }
+
 // Each decision the frame class sets takes, where the input leaves the
 // class unknown (zem::core::MissingFrameClass), the class that is its safe
 // side: the special frame's column limit (18.7.4.1, the lower), the special
@@ -84,12 +86,19 @@ double CRhoCalculatorRcsUS::MaxLimit(double rho) const {
 double CRhoCalculatorRcsUS::GetRhomin(const it::enZemResultItem&, double dFy, double, double, double, double,
                                       double) const {
     if (IsColumn()) return m_rules.dColumnRhoMin;
-    return zem::calcbase::MinFlexuralRatio(Fc(), dFy, m_rules.dRhoMinSqrt, m_rules.dRhoMinConst);
+    // 9.6.1.2 rises with f'c, which has no upper end: without the concrete
+    // no least ratio of a flexural member
+    const double fc = Fc();
+    const double beam = fc > 0.0 ? zem::calcbase::MinFlexuralRatio(fc, dFy, m_rules.dRhoMinSqrt, m_rules.dRhoMinConst)
+                                 : std::numeric_limits<double>::quiet_NaN();
+    // without the member kind: a beam or a column, the larger least ratio
+    if (!MemberKindGiven() && !std::isnan(beam)) return std::max(beam, m_rules.dColumnRhoMin);
+    return beam;
 }
 
 double CRhoCalculatorRcsUS::GetRhomax(const it::enZemResultItem&, double dFy, double dEs, double, double, double,
                                       it::EN_ZEM_SIGN_TYPE) const {
-    if (IsColumn()) return MaxLimit(ColumnRhoMaxOf(m_rules, m_input));
+    if (IsColumn()) return ColumnRhoMax();
     const zem::core::IPartEffectiveStrengthFactor* alpha = m_parts.GetEffectiveStrengthFactor();
     const zem::core::IPartEffectiveHeightCompZoneFactor* beta1 = m_parts.GetEffectiveHeightCompZoneFactor();
     const zem::core::IPartEpsilon* epsilon = m_parts.GetEpsilon();
@@ -98,13 +107,23 @@ double CRhoCalculatorRcsUS::GetRhomax(const it::enZemResultItem&, double dFy, do
     const double ecu = epsilon->GetEcuValue(fc);
     const double et = epsilon->GetEsminValue(dFy, dEs);
     // 9.3.3.1: the ratio at which εt reaches its least value
-    return MaxLimit(
+    const double beam = MaxLimit(
         zem::calcbase::MaxTensionRatio(alpha->GetValueAt(fc), beta1->GetValueAt(fc), fc, dFy, ecu, et, 1.0, 0.0, 0.0));
+    // without the member kind: a beam or a column, the smaller limit
+    return MemberKindGiven() ? beam : std::min(beam, ColumnRhoMax());
+}
+
+// A column's limit (ColumnRhoMaxOf: 10.6.1.1, 18.7.4.1) within the input's
+// dRhoMaxLimit
+double CRhoCalculatorRcsUS::ColumnRhoMax() const {
+    return MaxLimit(ColumnRhoMaxOf(m_rules, m_input));
 }
 
 double CRhoCalculatorRcsUS::GetAvmin(const it::EN_ZEM_AXIS_TYPE& axis, double dFyt, double) const {
     const auto* shape = m_input.GetData<CSectionShape>();
     if (dFyt <= 0.0 || !shape || !shape->GetShape() || !shape->GetShape()->GetIShape()) return 0.0;
+    // 9.6.3.4 rises with f'c: without the concrete no least area
+    if (!(Fc() > 0.0)) return std::numeric_limits<double>::quiet_NaN();
     const zem::lib::IAlignedShape* outline = shape->GetShape()->GetIShape();
     const double bw = axis == it::ZEM_AXIS_Y ? outline->GetHeight() : outline->GetWidth();
     return zem::calcbase::MinShearReinforcement(Fc(), bw, ShearBarFy(dFyt), m_rules.dAvMinSqrt, m_rules.dAvMinConst);
@@ -135,6 +154,8 @@ double CRhoCalculatorRcsUS::GetAlmin(double dAtPerS, double dPh, double dFyt, do
     dFy = LimitedFy(dFy, it::ITEM_TYPE_TORSION);
     dFyt = LimitedFy(dFyt, it::ITEM_TYPE_TORSION);
     if (dFy <= 0.0 || dFyt <= 0.0) return 0.0;
+    // 9.6.4.3 rises with f'c: without the concrete no least area
+    if (!(Fc() > 0.0)) return std::numeric_limits<double>::quiet_NaN();
     // bw of 0.175·bw/fyt: the web (a T's flange width would lower Al,min)
     double bw = 0.0, depth = 0.0;
     if (!MemberSection(bw, depth)) bw = 0.0;

@@ -95,13 +95,15 @@ public:
     CRhoCalculatorRcsUS(const zem::def::enZemCode& code, const zem::def::CZemInput& input,
                         const zem::core::CZEMResultBase* result, const TRcsUSRatioRules& rules);
 
-    // (item, fy, Es, -, -, -, -): beams max(0.25√f'c, 1.4)/fy; columns 0.01.
+    // (item, fy, Es, -, -, -, -): beams max(0.25√f'c, 1.4)/fy, NaN without
+    // f'c; columns 0.01; without CMembType the larger of the two.
     double GetRhomin(const zem::item::enZemResultItem& item, double dFy, double dEs, double dD, double dCover,
                      double dForce, double dFck) const override;
     // (item, fy, Es, -, -, -, sign): beams α·β1·(f'c/fy)·εcu/(εcu + εt,min)
     // with εty = fy/Es; columns 0.08, 0.06 in special moment frames
     // (18.7.4.1: bSeismic with SystemType 1) and where the input leaves the
-    // class unknown (the lower); never above the input's dRhoMaxLimit.
+    // class unknown (the lower); never above the input's dRhoMaxLimit;
+    // without CMembType the smaller of the beam's and the column's.
     double GetRhomax(const zem::item::enZemResultItem& item, double dFy, double dEs, double dD, double dCover,
                      double dAs, zem::item::EN_ZEM_SIGN_TYPE sign) const override;
     // (axis, fyt, -): Av,min/s with bw the section's height for axis 1 and
@@ -166,6 +168,9 @@ private:
     // shapes.
     bool MemberSection(double& b, double& h) const;
     bool IsColumn() const;
+    // CMembType is given: without it the member may be a beam or a column.
+    bool MemberKindGiven() const;
+    double ColumnRhoMax() const;
     // The record declares a special moment frame (zem::core::ReadFrameClass).
     bool IsSpecialMomentFrame() const;
     // A wall member of a special system (the earthquake part, IsVeSpecial),

@@ -178,7 +178,9 @@ double CSmaxCalculatorRcsUS::GetSmaxBeamCrack(const it::enZemResultItem& item) c
 
 double CSmaxCalculatorRcsUS::CalcClearDistRebar(double dDia) const {
     const double aggregate = 4.0 / 3.0 * m_rules.dAggregate;
-    if (IsColumn()) return std::max({m_rules.dClearColumn, 1.5 * dDia, aggregate});
+    // 25.2.3 (columns) asks at least what 25.2.1 (beams) does: a member
+    // whose kind is not given (no CMembType) takes the column's
+    if (IsColumn() || !m_input.GetData<CMembType>()) return std::max({m_rules.dClearColumn, 1.5 * dDia, aggregate});
     return zem::calcbase::MinClearBarSpacing(m_rules.dClearBeam, dDia, m_rules.dAggregate);
 }
 

@@ -92,7 +92,8 @@ public:
     // (24.3.2, fs = (2/3)fy), by the code's skin-bar spacing part.
     double GetSmaxBeamCrack(const zem::item::enZemResultItem& item) const override;
     // 25.2.1: max(25 mm, db, (4/3)·aggregate); columns (when the input's
-    // member is a column) 25.2.3: max(40 mm, 1.5db, (4/3)·aggregate).
+    // member is a column, or no CMembType gives its kind) 25.2.3:
+    // max(40 mm, 1.5db, (4/3)·aggregate).
     double CalcClearDistRebar(double dDia) const override;
     // 25.2.2: centre distance of bar layers, 25 mm clear plus db.
     double CalcLayerDistRebar(double dDia) const override;

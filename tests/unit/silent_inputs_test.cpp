@@ -10,6 +10,7 @@
 #include "codes/us/aci318_19_rc_beam.h"
 #include "codes/us/aci318_19_rc_column.h"
 #include "codes/us/aci318_19_rc_wall.h"
+#include "core/calculator_helper.h"
 #include "def/estimate_result.h"
 #include "std_us/member_slenderness.h"
 #include "core/zem_code_factory.h"
@@ -275,6 +276,73 @@ TEST(SilentInputChecks, AColumnOfUnknownClassTakesTheSpecialFramesLargestRatio) 
         EXPECT_EQ(c.rhoMax, zem_us::aci318_19::ColumnRhoMax(*column));
         EXPECT_EQ(c.rhoMax, zem_kr::kds2018::ColumnRhoMax(*column));
     }
+}
+
+// The ratio and spacing calculators where no CMembType gives the member's
+// kind: a beam or a column, each limit the stricter. 400 × 400, N 500 kN
+// compression, d 340 (cover 60):
+//  - ACI 318-19 (f'c 30, fy 420): ρmin 0.010 of a column (10.6.1.1) over a
+//    beam's max(0.25√30, 1.4)/420 = 0.003333 (9.6.1.2); ρmax the beam's
+//    0.85·β1·(30/420)·0.003/(0.003 + 0.0021 + 0.003) = 0.0187925 (β1
+//    0.835714, 9.3.3.1) under the column's 0.08; least clear distance of D25
+//    max(40, 1.5·25, 4/3·25) = 40 mm (25.2.3) over max(25, 25, 33.3) (25.2.1);
+//  - KDS 2018 (fck 30, fy 400): 0.010 over max(0.25√30, 1.4)/400 = 0.0035;
+//    the clear distance as ACI;
+//  - EN 1992-1-1, recommended values (fck 30, fyk 500): As,min of a column
+//    max(0.10·500000/434.78, 0.002·160000) = 320 mm² (9.5.2(2)) over a
+//    beam's 0.26·2.8965/500·400·340 = 204.80 (9.2.1.1(1)); ρ 320/160000 =
+//    0.002 over 204.80/(400·340) = 0.001506; ρmax 0.04 either way.
+// Without the concrete the ACI family's least ratio of a beam, which rises
+// with f'c, has no value.
+TEST(SilentInputChecks, RatioAndSpacingCalculatorsWithoutTheMemberKind) {
+    zem::RegisterDesignCodes();
+    const auto item = it::RHO_FLEXURE;
+    struct Row {
+        const char* code;
+        unsigned id;
+        double fy, rhoMin, rhoMax, asMin, clear;  // NaN: not asked
+    };
+    const double no = std::nan("");
+    const Row rows[] = {
+        {"ACI 318-19", 0x04200003u, 420.0, 0.010, 0.0187925, no, 40.0},
+        {"KDS 2018", 0x00400001u, 400.0, 0.010, no, no, 40.0},
+        {"EN 1992-1-1", 0x08600000u, 500.0, 0.002, 0.04, 320.0, no},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        CZemInput input;
+        auto* shape = new CSectionShape();
+        shape->SetShape(zem::link::CSectionBuilder::CreateRectangle(400.0, 400.0, 0));
+        input.AddData(shape);
+        auto* concrete = new CMaterialConcrete();
+        concrete->Strength = 30.0;
+        input.AddData(concrete);
+        auto* f = new CForce1D();
+        f->Fx = -500e3;
+        input.AddData(f);
+        const enZemCode code = static_cast<enZemCode>(r.id);
+        zem::core::CCalculatorHelper helper(code, input, nullptr);
+        const zem::core::IRhoCalculator* rho = helper.GetRho();
+        ASSERT_TRUE(rho);
+        EXPECT_NEAR(r.rhoMin, rho->GetRhomin(item, r.fy, 200000.0, 340.0, 60.0, 0.0, 30.0), 1e-6);
+        if (!std::isnan(r.rhoMax))
+            EXPECT_NEAR(r.rhoMax, rho->GetRhomax(item, r.fy, 200000.0, 340.0, 60.0, 0.0, it::ZEM_SIGN_NEGATIVE),
+                        1e-6);
+        if (!std::isnan(r.asMin))
+            EXPECT_NEAR(r.asMin, rho->GetAsmin(item, r.fy, 200000.0, 340.0, 60.0, 0.0, 30.0), 1e-6);
+        if (!std::isnan(r.clear)) {
+            ASSERT_TRUE(helper.GetSmax());
+            EXPECT_NEAR(r.clear, helper.GetSmax()->CalcClearDistRebar(25.0), 1e-9);
+        }
+    }
+    // a beam whose concrete is not given
+    CZemInput beam;
+    auto* memb = new CMembType();
+    memb->Material = ZEM_RC;
+    memb->Element = MEMB_BEAM;
+    beam.AddData(memb);
+    zem::core::CCalculatorHelper helper(static_cast<enZemCode>(0x04200003u), beam, nullptr);
+    EXPECT_TRUE(std::isnan(helper.GetRho()->GetRhomin(item, 420.0, 200000.0, 340.0, 60.0, 0.0, 0.0)));
 }
 
 // Compression bars counted or not (CCheckOption), where the input does not

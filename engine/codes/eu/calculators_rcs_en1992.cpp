@@ -52,7 +52,10 @@ CEN1992MemberData::CEN1992MemberData(const zem::def::enZemCode& code, const zem:
             dAc = outline->GetProp(zem::lib::PROP_AREA);
         }
     }
-    if (const auto* type = input.GetData<zem::def::CMembType>()) bColumn = type->Element == zem::def::MEMB_COLUMN;
+    if (const auto* type = input.GetData<zem::def::CMembType>()) {
+        bKindGiven = true;
+        bColumn = type->Element == zem::def::MEMB_COLUMN;
+    }
     if (const auto* force = input.GetData<zem::def::CForce1D>()) {
         bForces = true;
         dNEd = -force->Fx;
@@ -179,22 +182,30 @@ double CRhoCalculatorRcsEN1992::BeamAsMin(double dFy, double dD, double dFck) co
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// A member whose kind is not given (no CMembType) may be a beam or a
+// column: each limit the stricter of the two readings.
 double CRhoCalculatorRcsEN1992::GetRhomin(const enZemResultItem&, double dFy, double, double dD, double,
                                           double, double dFck) const {
     // Columns: As,min / Ac (9.5.2(2)); beams: As,min / (bt d) (9.2.1.1(1)).
     if (m_data.bColumn) return ColumnAsMin(dFy) / m_data.dAc;
-    return BeamAsMin(dFy, dD, dFck) / (m_data.dWidth * dD);
+    const double beam = BeamAsMin(dFy, dD, dFck) / (m_data.dWidth * dD);
+    if (m_data.bKindGiven || std::isnan(beam)) return beam;
+    return std::max(beam, ColumnAsMin(dFy) / m_data.dAc);
 }
 
 double CRhoCalculatorRcsEN1992::GetRhomax(const enZemResultItem&, double, double, double, double, double,
                                           zem::item::EN_ZEM_SIGN_TYPE) const {
     // 9.2.1.1(3) beams, 9.5.2(3) columns: As,max as a ratio of Ac.
+    if (!m_data.bKindGiven) return std::min(m_data.pRow->dColRhoMax, m_data.pRow->dBeamRhoMax);
     return m_data.bColumn ? m_data.pRow->dColRhoMax : m_data.pRow->dBeamRhoMax;
 }
 
 double CRhoCalculatorRcsEN1992::GetAsmin(const enZemResultItem&, double dFy, double, double dD, double, double,
                                          double dFck) const {
-    return m_data.bColumn ? ColumnAsMin(dFy) : BeamAsMin(dFy, dD, dFck);
+    if (m_data.bColumn) return ColumnAsMin(dFy);
+    const double beam = BeamAsMin(dFy, dD, dFck);
+    if (m_data.bKindGiven || std::isnan(beam)) return beam;
+    return std::max(beam, ColumnAsMin(dFy));
 }
 
 double CRhoCalculatorRcsEN1992::GetAvmin(const EN_ZEM_AXIS_TYPE& axis, double dFyk, double dSpace) const {

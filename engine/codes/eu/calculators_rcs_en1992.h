@@ -6,7 +6,8 @@
 //
 // What each calculator reads from the input: the section (CSectionShape,
 // rectangle width W and height H; Ac = W·H), the concrete (CMaterialConcrete
-// Strength = fck), the member kind (CMembType Element: 2 column, else beam),
+// Strength = fck), the member kind (CMembType Element: 2 column, else beam;
+// not given, each ratio limit the stricter of the two),
 // the member force (CForce1D Fx, tension positive), the partial factors
 // (CPartialFactor entries 1 γc and 4 γs: a given factor replaces the annex's
 // and must be finite and at least 1.0, else the calculator is refused), the
@@ -35,6 +36,9 @@ struct CEN1992MemberData {
     double dHeight = 0.0;  // H
     double dAc = 0.0;
     bool bColumn = false;
+    // CMembType is given; without it the ratios take the stricter of a
+    // beam's and a column's, the shear a beam's (a compressive NEd dropped)
+    bool bKindGiven = false;
     double dNEd = 0.0;     // axial force, compression positive
     bool bForces = false;  // the input gives its design forces (CForce1D)
     double dVEdY = 0.0;    // shear force along y (|Fy|) and z (|Fz|)
@@ -72,9 +76,11 @@ struct CEN1992MemberData {
 //   the ratio As,min / (bt d); columns 9.5.2(2) with NEd = |Fx| of the
 //   input, as As,min / Ac. fck is the input's; the argument serves only an
 //   input without concrete. Es, the cover and MEd do not enter these rules.
-// - GetRhomax(item, fyk, Es, d, cover, As, sign): 9.2.1.1(3) or 9.5.2(3).
+//   Without CMembType the larger of the beam's and the column's ratio.
+// - GetRhomax(item, fyk, Es, d, cover, As, sign): 9.2.1.1(3) or 9.5.2(3);
+//   without CMembType the smaller.
 // - GetAsmin(arguments of GetRhomin): the area itself, As,min (beams) or
-//   max(k NEd/fyd, c Ac) (columns).
+//   max(k NEd/fyd, c Ac) (columns); without CMembType the larger.
 // - GetAvmin(axis, fyk of the links, s): Asw,min = ρw,min · s · bw (9.2.2(5)).
 // - GetAvreq2DMemb(VEd, VRd,max, fywk, z): the links the design shear asks,
 //   Asw/s = VEd / (z fywd cot θ) (6.8), cot θ from the strut angle or the
