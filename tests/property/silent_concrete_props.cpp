@@ -84,6 +84,7 @@ struct Optional {
     int system = 0;             // its frame class (0: not given)
     double seismicShare = -1;   // share of Vu from the earthquake (-1: not given)
     int hoop = 0;               // 0 no record, 1 tie, 2 spiral
+    int piloti = -1;            // -1 no CZemColumnPiloti, else its PilotiType
     // The code's stress unit in MPa and length unit in mm: the member is
     // drawn in mm, MPa and N and given to the check in its code's units
     // (US customary: psi, in, lbf); a density stays in kg/m³.
@@ -132,6 +133,11 @@ void AddCommon(const Optional& o, double fc, CZemInput& input) {
         auto* h = new CShearHoopType();
         h->nType = o.hoop;
         input.AddData(h);
+    }
+    if (o.piloti >= 0) {
+        auto* p = new CZemColumnPiloti();
+        p->PilotiType = o.piloti;
+        input.AddData(p);
     }
 }
 
@@ -556,7 +562,24 @@ std::vector<SilentInput> ColumnInputs(const Column& c, std::function<Verdicts(co
 
 RC_GTEST_PROP(SilentInputs, ConcreteColumnKDS2018, ()) {
     const Column c = *GenColumn();
-    AssertSilentInputs(ColumnInputs(c, KdsColumn, false));
+    std::vector<SilentInput> inputs = ColumnInputs(c, KdsColumn, false);
+    // KDS 41 17 00: whether the column stands in a piloti or soft storey, for
+    // a column of a frame class drawn (the piloti rules add to an ordinary
+    // frame's).
+    const int system = *rc::gen::inRange(1, 4);
+    inputs.push_back({"piloti record", [c, system] {
+                          Column none = c;
+                          none.o.seismic = true;
+                          none.o.system = system;
+                          none.o.piloti = -1;
+                          using Set = std::vector<std::pair<std::string, std::function<void(Column&)>>>;
+                          return SilentBreach("piloti record", KdsColumn(none),
+                                              Each<Column>(none, KdsColumn,
+                                                           Set{{"not piloti", [](Column& s) { s.o.piloti = 0; }},
+                                                               {"piloti", [](Column& s) { s.o.piloti = 1; }},
+                                                               {"soft storey", [](Column& s) { s.o.piloti = 2; }}}));
+                      }});
+    AssertSilentInputs(inputs);
 }
 
 RC_GTEST_PROP(SilentInputs, ConcreteColumnACI318M19, ()) {

@@ -547,7 +547,9 @@ TEST(FrameDesignShear, IntermediateBeamTakesTheLesserOfItsTwoBounds) {
 // above 2.5 m) is not: the factored 100 kN. A special frame's: 2·Mpr/lu
 // with the bars at 1.25fy, 723.59 kN·m: 499.03 kN, Vc = 0 (Pu 100 kN <
 // Ag·f'c/20 = 350 kN). The KDS 41 30 00:2018 column check takes the same
-// (its stress block at fck 28 is ACI's).
+// (its stress block at fck 28 is ACI's) for a column its record says is not
+// in a piloti storey; without the record (KDS 41 17 00, the safe reading) the
+// ordinary frame's column takes the intermediate frame's 474.63 kN along z.
 TEST(FrameDesignShear, ColumnsOfEachFrameClass) {
     zem::RegisterDesignCodes();
     struct Case {
@@ -563,6 +565,9 @@ TEST(FrameDesignShear, ColumnsOfEachFrameClass) {
         CZemInput input;
         FillFrameColumn(input, c.luAboutY, c.luAboutZ);
         AddFrame(input, c.system);
+        auto* piloti = new CZemColumnPiloti();
+        piloti->PilotiType = 0;
+        input.AddData(piloti);
         for (int axis : {1, 2}) {
             SCOPED_TRACE(axis);
             const double expected = axis == 1 ? c.veAlongY : c.veAlongZ;
@@ -577,6 +582,12 @@ TEST(FrameDesignShear, ColumnsOfEachFrameClass) {
             const double phiVc =
                 Values(r, axis == 1 ? zem::item::SHEAR_VALUE_COLUMN_1 : zem::item::SHEAR_VALUE_COLUMN_2)[0];
             EXPECT_EQ(c.noVc, phiVc == 0.0);
+        }
+        if (c.system == 3) {
+            input.DeleteData(CZemColumnPiloti::kType);
+            CZemResult r;
+            ASSERT_TRUE(zem_kr::CRcColumnCalcKDS41_30_00_2018().CheckShear(input, 2, r));
+            EXPECT_NEAR(Values(r, zem::item::SHEAR_COLUMN_2)[0], 474.63e3, 0.002 * 474.63e3);
         }
     }
 }

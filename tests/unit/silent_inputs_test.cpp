@@ -278,6 +278,56 @@ TEST(SilentInputChecks, AColumnOfUnknownClassTakesTheSpecialFramesLargestRatio) 
     }
 }
 
+// KDS 41 17 00: a column of a piloti or soft storey is designed for shear,
+// in an ordinary frame, as a column of an intermediate frame (KDS 14 20 80
+// as ACI 318-19 18.4.3.1(a), Ve from the largest nominal moment over the
+// P-M curve): the rule only adds demands, so a seismic column without
+// CZemColumnPiloti is read as one. The 400 × 400 column of Column() (fck 24,
+// 8 D22 at 60, D10 ties at 200), lu 3500 (past 5 × 400: not short), Pu
+// 500 kN, Vz 50 kN: Mn,max 284.7808 kN·m about y, Ve = 2Mn/lu = 162.7319
+// kN against φ(Vc + Vs) = 0.75 (135.8300 + 106.8142) = 181.9831 kN,
+// 0.894214; not a piloti, Vz itself, 0.274751 (strain compatibility by a
+// separate script, β1 0.85, bars elastic-plastic with the concrete they
+// displace). A column declared outside every seismic system keeps the
+// factored shear.
+TEST(SilentInputChecks, SeismicColumnWithoutItsPilotiRecordIsReadAsPiloti) {
+    zem::RegisterDesignCodes();
+    struct Case {
+        const char* name;
+        bool seismic;
+        int piloti;  // -1: no piloti record
+        double ratio;
+    } const cases[] = {
+        {"ordinary frame, no piloti record", true, -1, 0.894214},
+        {"ordinary frame, piloti", true, 1, 0.894214},
+        {"ordinary frame, not piloti", true, 0, 0.274751},
+        {"outside every seismic system, no piloti record", false, -1, 0.274751},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto column = Column();
+        column->DeleteData(CSeismicProperty::kType);
+        auto* s = new CSeismicProperty();
+        s->bSeismic = c.seismic;
+        s->SystemType = c.seismic ? 3 : 0;
+        column->AddData(s);
+        if (c.piloti >= 0) {
+            auto* p = new CZemColumnPiloti();
+            p->PilotiType = c.piloti;
+            column->AddData(p);
+        }
+        auto* f = new CForce1D();
+        f->Fz = 50e3;
+        f->Fx = -500e3;
+        column->AddData(f);
+        CZemResult r;
+        ASSERT_TRUE(zem_kr::CRcColumnCalcKDS41_30_00_2018().CheckShear(*column, 2, r));
+        const auto* v = dynamic_cast<const TResult<double>*>(r.GetData(it::SHEAR_COLUMN_2));
+        ASSERT_TRUE(v);
+        EXPECT_NEAR(c.ratio, v->Values()[0] / v->Values()[1], 1e-5);
+    }
+}
+
 // The ratio and spacing calculators where no CMembType gives the member's
 // kind: a beam or a column, each limit the stricter. 400 × 400, N 500 kN
 // compression, d 340 (cover 60):

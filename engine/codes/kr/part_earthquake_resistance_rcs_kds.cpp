@@ -1,6 +1,7 @@
 #include "codes/kr/part_earthquake_resistance_rcs_kds.h"
 
 #include "core/concrete_code_registry.h"
+#include "core/frame_class.h"
 #include "core/zem_part_helper.h"
 #include "def/input_kinds.h"
 
@@ -10,9 +11,15 @@ namespace zem_kr {
 
 using zem::def::CZemColumnPiloti;
 
+// The piloti rules only add demands to those of the member's frame class
+// (below), so where the input does not say whether the storey is a piloti or
+// soft storey (no CZemColumnPiloti) a member that may belong to a seismic
+// system is read as one; a member declared outside every seismic system
+// (bSeismic false) is not.
 bool CPartEarthquakeResistanceRcsKDS::HasPilotiStorey() const {
-    const auto* piloti = GetInput().GetData<CZemColumnPiloti>();
-    return piloti && (piloti->PilotiType == 1 || piloti->PilotiType == 2);
+    if (const auto* piloti = GetInput().GetData<CZemColumnPiloti>())
+        return piloti->PilotiType == 1 || piloti->PilotiType == 2;
+    return zem::core::ReadFrameClass(GetInput()) != zem::core::FrameClass::Outside;
 }
 bool CPartEarthquakeResistanceRcsKDS::IsPilotiColumn() const { return IsColumn() && HasPilotiStorey(); }
 

@@ -22,7 +22,9 @@ public:
 protected:
     // A column of a piloti or soft storey (CZemColumnPiloti type 1 or 2).
     bool IsPilotiColumn() const;
-    // The input names a piloti or soft storey, whatever the member kind.
+    // The input names a piloti or soft storey, whatever the member kind; a
+    // member without CZemColumnPiloti unless declared outside every seismic
+    // system.
     bool HasPilotiStorey() const;
 };
 
