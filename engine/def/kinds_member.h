@@ -235,8 +235,9 @@ struct CMembLength : TInput<CMembLength, 0x1170002C> {
 struct CSlabColumnLocation : TInput<CSlabColumnLocation, 0x16400021> {
     // Interior: the slab on all four sides. Edge: a free slab edge flush
     // with one face of the column. Corner: free edges flush with one face
-    // of each size.
-    enum enLocation : int { LOC_INTERIOR = 0, LOC_EDGE = 1, LOC_CORNER = 2 };
+    // of each size. Not given (the default): the checks take every
+    // location the column may have and the worst governs.
+    enum enLocation : int { LOC_NOT_GIVEN = -1, LOC_INTERIOR = 0, LOC_EDGE = 1, LOC_CORNER = 2 };
     enum enShape : int { SHAPE_NONE = 0, SHAPE_RECT = 1, SHAPE_CIRCLE = 2 };
     // The way an edge column's free edge runs: along y (flush with a face
     // of size C2, at x = −C1/2), along x (flush with a face of size C1, at
@@ -245,7 +246,7 @@ struct CSlabColumnLocation : TInput<CSlabColumnLocation, 0x16400021> {
     // flush with does not matter to a check that takes either sign of the
     // moments.
     enum enEdgeRun : int { EDGE_RUN_UNKNOWN = 0, EDGE_RUN_Y = 1, EDGE_RUN_X = 2 };
-    int nLocation = LOC_INTERIOR;
+    int nLocation = LOC_NOT_GIVEN;
     int nShape = SHAPE_NONE;  // none: no column at the element
     double dC1 = 0.0;         // rectangle: size along x; circle: diameter
     double dC2 = 0.0;         // rectangle: size along y

@@ -589,6 +589,20 @@ RC_GTEST_PROP(SilentInputs, ConcreteSlabKDS2018, ()) {
                                           true, false),
                                  1e-9);
          }},
+        // The column's location not given (the record's default): interior,
+        // edge (either way, as drawn) or corner.
+        {"column location",
+         [&] {
+             SilentSlab none = s;
+             none.m.location = C::LOC_NOT_GIVEN;
+             return SilentBreach("column location", SlabVerdicts(none, true, false),
+                                 EachSlab(none,
+                                          SlabSet{{"interior", [](SilentSlab& x) { x.m.location = C::LOC_INTERIOR; }},
+                                                  {"edge", [](SilentSlab& x) { x.m.location = C::LOC_EDGE; }},
+                                                  {"corner", [](SilentSlab& x) { x.m.location = C::LOC_CORNER; }}},
+                                          true, false),
+                                 1e-9);
+         }},
         {"lightweight factor",
          [&] {
              SilentSlab none = s;

@@ -255,6 +255,50 @@ TEST(SlabTwoWayShear, EdgeColumnEitherWayRoundTheWorseGoverns) {
     EXPECT_NEAR(across, unknown, 1e-6);
 }
 
+// The same 300 × 500 column under My 40 kN·m/m, its location not given
+// (the record's default): interior b0 2400, Vu 270972.37 against φVc
+// 485252.22 (0.558); the edge's two ways above (0.695, 1.165); a corner
+// (αs 2.0, free edges at x = −150 and y = −250): b0 = 400 + 600 = 1000,
+// kbo 4/√10 capped at 1.25, vc 1.459169; the shear's 50 kN at e 170 each
+// way from the column's centre and My over the band 300 + 375, Vu
+// 370085.51 against φVc 218875.39 (1.691), which governs. Hand values by a separate script of
+// the section's pieces, which gives the edge's rows above to the last digit.
+// A location the record does not define gives no item.
+TEST(SlabTwoWayShear, LocationNotGivenTakesTheWorst) {
+    using C = CSlabColumnLocation;
+    zem::RegisterDesignCodes();
+    zem_kr::CRcSlabCalcKDS41_30_00_2018 calc;
+    auto check = [&](int location) {
+        auto input = SlabInput();
+        C column = Column(location, C::SHAPE_RECT, 300.0, 500.0);
+        input->AddData(new C(column));
+        input->GetData<CForce2D>()->My = 40000.0;
+        CZemResult result;
+        testing::internal::CaptureStderr();
+        const bool ran = calc.CheckTwoWayShear(*input, result);
+        testing::internal::GetCapturedStderr();
+        const auto* values = dynamic_cast<const TResult<double>*>(result.GetData(it::SLAB_TWO_WAY_SHEAR));
+        return ran && values ? values->Values() : std::vector<double>();
+    };
+    EXPECT_EQ(C::LOC_NOT_GIVEN, C().nLocation);
+    struct Row {
+        int location;
+        double vu, phiVc, b0;
+    };
+    const Row rows[] = {{C::LOC_INTERIOR, 270972.3650978, 485252.2225191, 2400.0},
+                        {C::LOC_CORNER, 370085.5081326, 218875.3916377, 1000.0},
+                        {C::LOC_NOT_GIVEN, 370085.5081326, 218875.3916377, 1000.0}};
+    for (const Row& r : rows) {
+        const std::vector<double> v = check(r.location);
+        ASSERT_EQ(4u, v.size()) << r.location;
+        EXPECT_NEAR(r.vu, v[0], 1e-3) << r.location;
+        EXPECT_NEAR(r.phiVc, v[1], 1e-3) << r.location;
+        EXPECT_NEAR(r.b0, v[2], 1e-9) << r.location;
+    }
+    EXPECT_TRUE(check(3).empty());
+    EXPECT_EQ(4u, slab::LocationsToCheck(Column(C::LOC_NOT_GIVEN, C::SHAPE_RECT, 300.0, 500.0)).size());
+}
+
 // The check on the element: Vu = √(30² + 40²)·2800 = 140000 N,
 // φVc = 0.75·1.247934·2800·200 = 524132.3 N; no column, or shear bars,
 // give no item and one message.

@@ -249,13 +249,24 @@ TTwoWayCriticalSection TwoWayCriticalSection(const CSlabColumnLocation& column, 
     return out;
 }
 
-std::vector<CSlabColumnLocation> EdgeRunsToCheck(const CSlabColumnLocation& column) {
-    if (column.nLocation != CSlabColumnLocation::LOC_EDGE || column.nEdgeRun == CSlabColumnLocation::EDGE_RUN_Y ||
-        column.nEdgeRun == CSlabColumnLocation::EDGE_RUN_X)
+std::vector<CSlabColumnLocation> LocationsToCheck(const CSlabColumnLocation& column) {
+    using C = CSlabColumnLocation;
+    if (column.nLocation == C::LOC_NOT_GIVEN) {
+        std::vector<C> all;
+        for (int location : {C::LOC_INTERIOR, C::LOC_EDGE, C::LOC_CORNER}) {
+            C at = column;
+            at.nLocation = location;
+            for (const C& way : LocationsToCheck(at)) all.push_back(way);
+        }
+        return all;
+    }
+    if (column.nLocation != C::LOC_INTERIOR && column.nLocation != C::LOC_EDGE && column.nLocation != C::LOC_CORNER)
+        return {};
+    if (column.nLocation != C::LOC_EDGE || column.nEdgeRun == C::EDGE_RUN_Y || column.nEdgeRun == C::EDGE_RUN_X)
         return {column};
-    std::vector<CSlabColumnLocation> ways(2, column);
-    ways[0].nEdgeRun = CSlabColumnLocation::EDGE_RUN_Y;
-    ways[1].nEdgeRun = CSlabColumnLocation::EDGE_RUN_X;
+    std::vector<C> ways(2, column);
+    ways[0].nEdgeRun = C::EDGE_RUN_Y;
+    ways[1].nEdgeRun = C::EDGE_RUN_X;
     return ways;
 }
 
@@ -758,9 +769,17 @@ bool CRcSlabCalcKDS41_30_00_2018::CheckTwoWayShear(const CZemInput& input, CZemR
         std::fprintf(stderr, "KDS 41 30 00 slab two-way shear :: %s\n", why.c_str());
         return false;
     }
-    // Each way the column's free edge may run; the worst governs.
+    // Each location the column may have and way its free edge may run; the
+    // worst governs.
+    const std::vector<CSlabColumnLocation> ways = kds2018slab::LocationsToCheck(*column);
+    if (ways.empty()) {
+        std::fprintf(stderr,
+                     "KDS 41 30 00 slab two-way shear :: column location %d is none of interior, edge, corner\n",
+                     column->nLocation);
+        return false;
+    }
     std::vector<double> worst;
-    for (const CSlabColumnLocation& way : kds2018slab::EdgeRunsToCheck(*column)) {
+    for (const CSlabColumnLocation& way : ways) {
         const double b0 = kds2018slab::TwoWayCriticalPerimeter(way, d);
         const double vc = kds2018slab::TwoWayShearStress(s.dFck, lambda, d, rho, b0, way.nLocation);
         // The element's resultant shear flow, taken as crossing the whole

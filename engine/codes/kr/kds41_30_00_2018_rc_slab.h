@@ -65,7 +65,7 @@ double LongTermDeflection(double immediate, double sustainedShare, double lambda
 // D + d cut by the free edges, which touch the column (at an edge the arc
 // with x ≥ −D/2, at a corner also y ≥ −D/2, the column centred at the
 // origin). An edge column's free edge runs along y (x = −C1/2) unless its
-// nEdgeRun says along x (y = −C2/2); EdgeRunsToCheck gives the ways to try
+// nEdgeRun says along x (y = −C2/2); LocationsToCheck gives the ways to try
 // where it is not given. For the shear of an unbalanced moment (4.11, as ACI 318-19
 // 8.4.4.2.3 with R8.4.4.2.3), per span direction (0: x, moments Mx; 1: y):
 // the section's extent along the span b1 and across it b2 (8.4.2.2.2),
@@ -86,11 +86,13 @@ struct TTwoWayCriticalSection {
 };
 // Zeros without a column or depth.
 TTwoWayCriticalSection TwoWayCriticalSection(const zem::def::CSlabColumnLocation& column, double d);
-// The ways an edge column's free edge may run, each as a column with its
-// nEdgeRun set: both where it is not given, else the column itself; any
-// other column itself (a corner's section is the same under either
-// mirror, the moments' signs not being known).
-std::vector<zem::def::CSlabColumnLocation> EdgeRunsToCheck(const zem::def::CSlabColumnLocation& column);
+// The locations a column may have, each as a column with its nLocation (and
+// an edge's nEdgeRun) set: where the location is not given, interior, edge
+// and corner; the ways an edge column's free edge may run, both where
+// nEdgeRun is not given; else the column itself (a corner's section is the
+// same under either mirror, the moments' signs not being known). None for
+// a location the record does not define.
+std::vector<zem::def::CSlabColumnLocation> LocationsToCheck(const zem::def::CSlabColumnLocation& column);
 // b0 of TwoWayCriticalSection.
 double TwoWayCriticalPerimeter(const zem::def::CSlabColumnLocation& column, double d);
 
@@ -164,7 +166,7 @@ public:
     // Bending along a cut line: {M along the line, φMn of the bars crossing it}.
     bool CheckCutline(const zem::def::CZemInput& input, zem::def::CZemResult& result) const;
     // Two-way shear at the column under the element: {Vu, φVc, b0, d} of the
-    // worst way its free edge may run (EdgeRunsToCheck).
+    // worst location and way its free edge may run (LocationsToCheck).
     bool CheckTwoWayShear(const zem::def::CZemInput& input, zem::def::CZemResult& result) const;
 };
 
