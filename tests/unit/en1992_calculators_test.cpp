@@ -795,6 +795,18 @@ TEST(EN1992Calculators, MinimumAreasFollowTheDeclaredRolesAndTheAnnexRules) {
         EXPECT_NEAR(calc.GetRhomin(item, fy, 200000.0, row.argD, row.cover, 1e9, row.fck), as / base, 1e-12)
             << row.what;
     }
+    // 9.5.2(2) reads NEd: a column without its member force (NEd may be
+    // anything) gets no As,min, not the 0.002 Ac of NEd 0; nor does a member
+    // whose kind is not given, which may be a column.
+    for (const bool kindGiven : {true, false}) {
+        def::CZemInput input;
+        AddBeam(input, -5000.0, def::MEMB_COLUMN);
+        input.DeleteData(def::CForce1D::kType);
+        if (!kindGiven) input.DeleteData(def::CMembType::kType);
+        const zem_eu::CRhoCalculatorRcsEN1992 calc(EN1992(0), input);
+        EXPECT_TRUE(std::isnan(calc.GetAsmin(item, 400.0, 200000.0, 535.0, 65.0, 1e9, 24.0))) << kindGiven;
+        EXPECT_TRUE(std::isnan(calc.GetRhomin(item, 400.0, 200000.0, 535.0, 65.0, 1e9, 24.0))) << kindGiven;
+    }
     EXPECT_NEAR(r::FctmFl(2.0, 300.0), 2.6, 1e-12);
     EXPECT_NEAR(r::FctmFl(2.0, 700.0), 2.0, 1e-12);  // never below fctm
     // The Dutch annex needs the ULS design: not offered, never a zero.

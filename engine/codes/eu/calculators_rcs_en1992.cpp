@@ -146,6 +146,9 @@ double CRhoCalculatorRcsEN1992::GetRhowmin(double dFck, double dFyk) const { ret
 
 double CRhoCalculatorRcsEN1992::ColumnAsMin(double dFy) const {
     // 9.5.2(2): As,min = max(k |NEd| / fyd, c Ac), fyd at most the row's cap.
+    // Without the member force NEd may be anything: no value (NaN), not
+    // the c Ac of NEd 0.
+    if (!m_data.bForces) return std::numeric_limits<double>::quiet_NaN();
     const CEN1992AnnexParams& row = *m_data.pRow;
     double fyd = r::Fyd(dFy, m_data.dGammaS);
     if (row.dColFydCap > 0.0) fyd = std::min(fyd, row.dColFydCap);
@@ -190,7 +193,8 @@ double CRhoCalculatorRcsEN1992::GetRhomin(const enZemResultItem&, double dFy, do
     if (m_data.bColumn) return ColumnAsMin(dFy) / m_data.dAc;
     const double beam = BeamAsMin(dFy, dD, dFck) / (m_data.dWidth * dD);
     if (m_data.bKindGiven || std::isnan(beam)) return beam;
-    return std::max(beam, ColumnAsMin(dFy) / m_data.dAc);
+    const double column = ColumnAsMin(dFy) / m_data.dAc;
+    return std::isnan(column) ? column : std::max(beam, column);
 }
 
 double CRhoCalculatorRcsEN1992::GetRhomax(const enZemResultItem&, double, double, double, double, double,
@@ -205,7 +209,8 @@ double CRhoCalculatorRcsEN1992::GetAsmin(const enZemResultItem&, double dFy, dou
     if (m_data.bColumn) return ColumnAsMin(dFy);
     const double beam = BeamAsMin(dFy, dD, dFck);
     if (m_data.bKindGiven || std::isnan(beam)) return beam;
-    return std::max(beam, ColumnAsMin(dFy));
+    const double column = ColumnAsMin(dFy);
+    return std::isnan(column) ? column : std::max(beam, column);
 }
 
 double CRhoCalculatorRcsEN1992::GetAvmin(const EN_ZEM_AXIS_TYPE& axis, double dFyk, double dSpace) const {
