@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 namespace zem { namespace lib {
@@ -22,6 +23,15 @@ bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 void ValidateMemberLength(double mm, const char* name, const char* what) {
     if (!Within(mm, 0.0, kMaxMemberLengthMm))
         Refuse(what, name, mm, " mm", "0 ... " + NumberText(kMaxMemberLengthMm) + " mm (0: no such length)");
+}
+
+const char kEffectiveLengthNotGiven[] = "effective length factor not given (the member may sway)";
+
+double EffectiveLengthFactorByBracing(double k, bool braced, std::string* why) {
+    if (std::isfinite(k) && k > 0.0) return k;
+    if (braced) return 1.0;
+    if (why) *why = kEffectiveLengthNotGiven;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 void ValidateEffectiveLengthFactor(double k, const char* name, const char* what) {

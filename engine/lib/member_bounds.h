@@ -29,6 +29,14 @@ constexpr double kMaxMemberLengthMm = 1.0e6;
 constexpr double kMinEffectiveLengthFactor = 0.5;
 constexpr double kMaxEffectiveLengthFactor = 20.0;
 
+// K as given, and where it is not given (0, or not finite) 1.0 for a member
+// braced against sway about that axis, the largest K of a braced member;
+// a member that may sway has no largest K: NaN, with the reason in `why`.
+// The steel families call it under their own clauses (EN 1993-1-1 5.2.2(8),
+// AISC 360-16 Appendix 7 7.2.3).
+double EffectiveLengthFactorByBracing(double k, bool braced, std::string* why);
+extern const char kEffectiveLengthNotGiven[];
+
 // A factor of the moment diagram and the range the table or formula that
 // defines it spans.
 struct MomentFactorRange {

@@ -170,13 +170,8 @@ double EulerLoad(double dE, double dI, double dL) {
     return kPi * kPi * dE * dI / (dL * dL);
 }
 
-const char kEffectiveLengthNotGiven[] = "effective length factor not given (the member may sway)";
-
 double EffectiveLengthFactorEN1993(double dK, bool bBraced, std::string* why) {
-    if (std::isfinite(dK) && dK > 0.0) return dK;
-    if (bBraced) return 1.0;
-    if (why) *why = kEffectiveLengthNotGiven;
-    return std::numeric_limits<double>::quiet_NaN();
+    return zem::lib::EffectiveLengthFactorByBracing(dK, bBraced, why);
 }
 
 double CriticalMomentLTB(double dE, double dG, double dIz, double dIt, double dIw, double dL, double dC1, double dC2,

@@ -9,6 +9,8 @@
 // for resistance.
 #include "codes/eu/en1993_annex.h"
 
+#include "lib/member_bounds.h"
+
 #include <array>
 #include <string>
 
@@ -99,7 +101,7 @@ double EulerLoad(double dE, double dI, double dL);
 // under compression giving no verdict; `why` (where given) says
 // kEffectiveLengthNotGiven.
 double EffectiveLengthFactorEN1993(double dK, bool bBraced, std::string* why = nullptr);
-extern const char kEffectiveLengthNotGiven[];
+using zem::lib::kEffectiveLengthNotGiven;
 // Elastic critical moment of LTB for a section symmetric about its minor
 // (vertical) axis, k = kw = 1, ENV 1993-1-1:1992 Annex F (F.2):
 //   Mcr = C1 pi^2 E Iz / L^2 [sqrt(Iw/Iz + L^2 G It / (pi^2 E Iz) + (C2 zg - C3 zj)^2) - (C2 zg - C3 zj)].

@@ -29,13 +29,8 @@ double LambdaR_WebFlexure(double E, double Fy) { return 5.70 * RootEFy(E, Fy); }
 double TensileYieldingStrength(double Fy, double Ag) { return Fy * Ag; }
 double TensileRuptureStrength(double Fu, double Ae) { return Fu * Ae; }
 
-const char kEffectiveLengthNotGiven[] = "effective length factor not given (the member may sway)";
-
 double EffectiveLengthFactor(double K, bool braced, std::string* why) {
-    if (std::isfinite(K) && K > 0.0) return K;
-    if (braced) return 1.0;
-    if (why) *why = kEffectiveLengthNotGiven;
-    return std::numeric_limits<double>::quiet_NaN();
+    return zem::lib::EffectiveLengthFactorByBracing(K, braced, why);
 }
 
 bool IsLengthGiven(double L) { return std::isfinite(L) && L > 0.0; }

@@ -2,6 +2,8 @@
 // AISC 360-16 (LRFD) member strength, one function per clause or equation.
 // Units: N, mm, MPa (any consistent set works). Nominal strengths; the
 // resistance factors are separate functions.
+#include "lib/member_bounds.h"
+
 #include <string>
 
 namespace zem { namespace us { namespace aisc360_16 {
@@ -48,7 +50,7 @@ double TensileRuptureStrength(double Fu, double Ae);   // D2-2: Pn = Fu·Ae
 // which method its forces come from. NaN there, `why` (where given) saying
 // kEffectiveLengthNotGiven: the buckling about that axis has no verdict.
 double EffectiveLengthFactor(double K, bool braced, std::string* why = nullptr);
-extern const char kEffectiveLengthNotGiven[];
+using zem::lib::kEffectiveLengthNotGiven;
 // A member length is given where it is positive and finite; 0 (and anything
 // else) says the caller gave none. A member without its length has no
 // member-buckling verdict about that axis: no length is read as no buckling.
