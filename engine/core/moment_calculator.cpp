@@ -437,20 +437,27 @@ TMomentCalculatorData ReadNominalMoment(const TFlexureSection& s, const TFlexure
     const auto strainSpan = [&](double lo, double hi) {
         return lo > 0.0 ? f.dEpsCu * s.dDt * (1.0 / lo - 1.0 / hi) : std::numeric_limits<double>::infinity();
     };
+    // One step of the bisection on c: the forces at c, and the bracket
+    // narrowed to the side of c the balance's sign leaves open.
+    const auto bisect = [&](double& lo, double& hi, double c) {
+        const TForces r = SectionForces(s, bars, f, c, true);
+        if (r.F > 0.0)
+            hi = c;
+        else
+            lo = c;
+        return r;
+    };
+    const auto balanced = [&](const TForces& r) { return std::fabs(r.F) <= CHECK_FORCE_BALANCE * BalanceScale(s, r); };
     double trial = 0.0;
     bool wide = false;
     const auto read = [&](double lo, double hi) {
         TMomentCalculatorData data;
         double c = (lo + hi) / 2.0;
         for (int iter = 1; iter <= 200; ++iter) {
-            const TForces r = SectionForces(s, bars, f, c, true);
-            if (r.F > 0.0)
-                hi = c;
-            else
-                lo = c;
+            const TForces r = bisect(lo, hi, c);
             const double next = (lo + hi) / 2.0;
             data.m_nIter = iter;
-            if (std::fabs(r.F) <= CHECK_FORCE_BALANCE * BalanceScale(s, r)) {
+            if (balanced(r)) {
                 data.m_dMn = r.Mn;
                 data.m_dc = next;
                 data.m_dEpsT = f.dEpsCu * (s.dDt - c) / c;
@@ -471,12 +478,8 @@ TMomentCalculatorData ReadNominalMoment(const TFlexureSection& s, const TFlexure
     const auto refineStrain = [&](TMomentCalculatorData& data, double lo, double hi) {
         double c = (lo + hi) / 2.0;
         for (int iter = 1; iter <= 200; ++iter) {
-            const TForces r = SectionForces(s, bars, f, c, true);
-            if (r.F > 0.0)
-                hi = c;
-            else
-                lo = c;
-            if (std::fabs(r.F) <= CHECK_FORCE_BALANCE * BalanceScale(s, r)) {
+            const TForces r = bisect(lo, hi, c);
+            if (balanced(r)) {
                 data.m_dEpsT = f.dEpsCu * (s.dDt - c) / c;  // the nearest yet
                 if (strainSpan(lo, hi) <= CHECK_FORCE_BALANCE * std::fabs(data.m_dEpsT)) return;
             }
