@@ -587,17 +587,6 @@ zem_props::Verdicts SilentVerdicts(const Member& m) {
     return v;
 }
 
-std::vector<zem_props::Sample> SilentSamples(const Member& m,
-                                             const std::vector<std::pair<std::string, std::function<void(Member&)>>>& set) {
-    std::vector<zem_props::Sample> out;
-    for (const auto& [label, apply] : set) {
-        Member s = m;
-        apply(s);
-        out.push_back({label, SilentVerdicts(s)});
-    }
-    return out;
-}
-
 RC_GTEST_PROP(SilentInputs, AluminiumMember, ()) {
     Member m = *GenMember();
     m.lx = *Real(500, 12000), m.ly = *Real(500, 12000), m.lb = *Real(500, 12000);
@@ -613,7 +602,7 @@ RC_GTEST_PROP(SilentInputs, AluminiumMember, ()) {
              std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
              for (double c : {0.2, 0.6, 0.85, 1.0})
                  set.push_back({"C_m " + std::to_string(c), [c](Member& s) { s.cmx = s.cmy = c; }});
-             return zem_props::SilentBreach("C_mx, C_my", SilentVerdicts(none), SilentSamples(none, set));
+             return zem_props::SilentBreach("C_mx, C_my", SilentVerdicts(none), Each(none, SilentVerdicts, set));
          }},
         {"C_b",
          [&] {
@@ -622,7 +611,7 @@ RC_GTEST_PROP(SilentInputs, AluminiumMember, ()) {
              std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
              for (double cb : {1.0, 1.14, 1.67, 2.27, 3.0})
                  set.push_back({"C_b " + std::to_string(cb), [cb](Member& s) { s.cb = cb; }});
-             return zem_props::SilentBreach("C_b", SilentVerdicts(none), SilentSamples(none, set));
+             return zem_props::SilentBreach("C_b", SilentVerdicts(none), Each(none, SilentVerdicts, set));
          }},
         {"a length",
          [&] {
@@ -636,7 +625,7 @@ RC_GTEST_PROP(SilentInputs, AluminiumMember, ()) {
                                     double* at[] = {&s.lx, &s.ly, &s.lb};
                                     *at[which] = l;
                                 }});
-             return zem_props::SilentBreach("a length", SilentVerdicts(none), SilentSamples(none, set));
+             return zem_props::SilentBreach("a length", SilentVerdicts(none), Each(none, SilentVerdicts, set));
          }},
         {"an effective-length factor",
          [&] {
@@ -646,7 +635,7 @@ RC_GTEST_PROP(SilentInputs, AluminiumMember, ()) {
              std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
              for (double k : {0.5, 0.7, 1.0, 1.2, 2.0, 5.0, 20.0})
                  set.push_back({"k " + std::to_string(k), [k, x](Member& s) { (x ? s.kx : s.ky) = k; }});
-             return zem_props::SilentBreach("an effective-length factor", SilentVerdicts(none), SilentSamples(none, set));
+             return zem_props::SilentBreach("an effective-length factor", SilentVerdicts(none), Each(none, SilentVerdicts, set));
          }},
     });
 }

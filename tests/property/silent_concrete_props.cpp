@@ -277,17 +277,6 @@ Verdicts AciBeam(const Beam& m) {
     return v;
 }
 
-template <class M, class F>
-std::vector<Sample> Each(const M& m, F check, const std::vector<std::pair<std::string, std::function<void(M&)>>>& set) {
-    std::vector<Sample> out;
-    for (const auto& [label, apply] : set) {
-        M s = m;
-        apply(s);
-        out.push_back({label, check(s)});
-    }
-    return out;
-}
-
 // The silent inputs every concrete member of these laws shares. `check`
 // gives the member's verdicts; `seismicClass` whether the check reads the
 // frame class (no seismic record, or a declared seismic member whose class

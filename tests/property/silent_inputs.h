@@ -60,6 +60,19 @@ inline std::string RatioText(const std::optional<double>& r) {
 }
 }  // namespace detail
 
+// The check's verdicts on the member with each sampled value of an input:
+// `set` labels each value and applies it to a copy of `m`.
+template <class M, class F>
+std::vector<Sample> Each(const M& m, F check, const std::vector<std::pair<std::string, std::function<void(M&)>>>& set) {
+    std::vector<Sample> out;
+    for (const auto& [label, apply] : set) {
+        M s = m;
+        apply(s);
+        out.push_back({label, check(s)});
+    }
+    return out;
+}
+
 // The breach of the law by one optional input, or nothing. `absent`: the
 // verdicts with the input absent; `samples`: with each plausible value. For
 // every item: a refusal (of the item, or of the whole member) keeps the law;

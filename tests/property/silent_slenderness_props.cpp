@@ -176,16 +176,6 @@ Verdicts Check(const Column& c) {
 
 using Set = std::vector<std::pair<std::string, std::function<void(Column&)>>>;
 
-std::vector<Sample> Each(const Column& c, const Set& set) {
-    std::vector<Sample> out;
-    for (const auto& [label, apply] : set) {
-        Column s = c;
-        apply(s);
-        out.push_back({label, Check(s)});
-    }
-    return out;
-}
-
 RC_GTEST_PROP(SilentInputs, Slenderness, ()) {
     const Column c = *GenColumn();
     AssertSilentInputs({
@@ -198,7 +188,7 @@ RC_GTEST_PROP(SilentInputs, Slenderness, ()) {
              Set set;
              for (double r : {-1.0, -0.5, 0.0, 0.5, 1.0})
                  set.push_back({"M1/M2 " + std::to_string(r), [r](Column& s) { s.withDiagram = true, s.r = r; }});
-             return SilentBreach("end moments", Check(none), Each(none, set));
+             return SilentBreach("end moments", Check(none), Each(none, Check, set));
          }},
         // No bracing record: braced or not.
         {"bracing",
@@ -207,7 +197,7 @@ RC_GTEST_PROP(SilentInputs, Slenderness, ()) {
              none.withBraced = false;
              none.k = std::max(none.k, 1.0);  // a k either reading allows
              return SilentBreach("bracing", Check(none),
-                                 Each(none, {{"braced", [](Column& s) { s.withBraced = true, s.braced = true; }},
+                                 Each(none, Check, {{"braced", [](Column& s) { s.withBraced = true, s.braced = true; }},
                                              {"sway", [](Column& s) { s.withBraced = true, s.braced = false; }}}));
          }},
         // A braced column without its effective-length factor: 0.5 to 1
@@ -219,7 +209,7 @@ RC_GTEST_PROP(SilentInputs, Slenderness, ()) {
              none.withK = false;
              Set set;
              for (double k : {0.5, 0.75, 1.0}) set.push_back({"k " + std::to_string(k), [k](Column& s) { s.withK = true, s.k = k; }});
-             return SilentBreach("effective-length factor of a braced column", Check(none), Each(none, set));
+             return SilentBreach("effective-length factor of a braced column", Check(none), Each(none, Check, set));
          }},
         // The unbraced length of a sway column's magnifier, and the
         // effective-length factor of a sway column, join this law with the

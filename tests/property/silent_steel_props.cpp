@@ -238,16 +238,6 @@ Verdicts ReportCheck(const Member& m, double c1, double c2, double zg) {
 const double kTransverseC1C2[][2] = {{1.132, 0.459}, {1.285, 1.562}, {1.365, 0.553}, {1.565, 1.267},
                                      {1.046, 0.430}, {1.127, 0.454}, {1.348, 0.630}};
 
-std::vector<Sample> Each(const Member& m, const std::vector<std::pair<std::string, std::function<void(Member&)>>>& set) {
-    std::vector<Sample> out;
-    for (const auto& [label, apply] : set) {
-        Member s = m;
-        apply(s);
-        out.push_back({label, Check(s)});
-    }
-    return out;
-}
-
 // The effective-length factors a member may have about y and z by its
 // bracing: 0.5 to 1.0 braced against sway, 1.0 to 3.0 where it may sway;
 // every pair of the ends and middles of the two ranges.
@@ -283,7 +273,7 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
                                     s.withUnbraced = true;
                                     s.unbraced = {l, l, l};
                                 }});
-             return SilentBreach("lengths", Check(none), Each(none, set));
+             return SilentBreach("lengths", Check(none), Each(none, Check, set));
          }},
         // Unbraced lengths not given (no record, or one entry not flagged),
         // the member's length given: the member of the model may be one piece
@@ -308,7 +298,7 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
              // Annex B's k_zy falls as the slenderness about z grows
              // (Table B.2), so (6.62) of a member under little N may grow a
              // little as a length shortens: within 2 %.
-             return SilentBreach("unbraced lengths", Check(none), Each(none, set), 0.02);
+             return SilentBreach("unbraced lengths", Check(none), Each(none, Check, set), 0.02);
          }},
         // No effective-length factors: those of the member's bracing, about
         // each axis: a braced member's 0.5 to 1.0 (its ends held against
@@ -319,14 +309,14 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
          [&] {
              Member none = m;
              none.withK = false;
-             return SilentBreach("effective-length factors", Check(none), Each(none, KRange(none)), 0.02);
+             return SilentBreach("effective-length factors", Check(none), Each(none, Check, KRange(none)), 0.02);
          }},
         // Effective-length factors of 0, which stand for "not given".
         {"effective-length factors of 0",
          [&] {
              Member none = m;
              none.ky = none.kz = 0.0;
-             return SilentBreach("effective-length factors of 0", Check(none), Each(none, KRange(none)), 0.02);
+             return SilentBreach("effective-length factors of 0", Check(none), Each(none, Check, KRange(none)), 0.02);
          }},
         // No moment diagram: any linear diagram of the design moment.
         {"moment diagram",
@@ -336,7 +326,7 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
              std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
              for (double psi : {-1.0, -0.75, -0.5, 0.0, 0.5, 1.0})
                  set.push_back({"psi " + std::to_string(psi), [psi](Member& s) { s.withDiagram = true, s.psi = psi; }});
-             return SilentBreach("moment diagram", Check(none), Each(none, set));
+             return SilentBreach("moment diagram", Check(none), Each(none, Check, set));
          }},
         // The load's height, never given, on the design code's road: with no
         // linear diagram, any loading of the tables at any height.
@@ -386,7 +376,7 @@ RC_GTEST_PROP(SilentInputs, EN1993Member, ()) {
              // curve about z may lower (6.62) by a hair (seen: 1e-6 of it):
              // within 2 %, as for the lengths below
              return SilentBreach("making", Check(none),
-                                 Each(none, {{"rolled", [](Member& s) { s.making = 1; }},
+                                 Each(none, Check, {{"rolled", [](Member& s) { s.making = 1; }},
                                              {"welded", [](Member& s) { s.making = 2; }}}),
                                  0.02);
          }},

@@ -770,17 +770,6 @@ zem_props::Verdicts SilentVerdicts(const Member& m) {
     return v;
 }
 
-std::vector<zem_props::Sample> SilentSamples(const Member& m,
-                                             const std::vector<std::pair<std::string, std::function<void(Member&)>>>& set) {
-    std::vector<zem_props::Sample> out;
-    for (const auto& [label, apply] : set) {
-        Member s = m;
-        apply(s);
-        out.push_back({label, SilentVerdicts(s)});
-    }
-    return out;
-}
-
 RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
     Member m = *GenMember();
     m.lx = *Real(500, 15000), m.ly = *Real(500, 15000), m.lb = *Real(500, 15000), m.lz = *Real(500, 15000);
@@ -795,7 +784,7 @@ RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
              std::vector<std::pair<std::string, std::function<void(Member&)>>> set;
              for (double cb : {1.0, 1.14, 1.67, 2.27, 3.0})
                  set.push_back({"C_b " + std::to_string(cb), [cb](Member& s) { s.cb = cb; }});
-             return zem_props::SilentBreach("C_b", SilentVerdicts(none), SilentSamples(none, set));
+             return zem_props::SilentBreach("C_b", SilentVerdicts(none), Each(none, SilentVerdicts, set));
          }},
         {"effective-length factors of 0",
          [&] {
@@ -807,7 +796,7 @@ RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
                      set.push_back({"K " + std::to_string(kx) + "/" + std::to_string(ky),
                                     [kx, ky](Member& s) { s.kx = kx, s.ky = ky; }});
              return zem_props::SilentBreach("effective-length factors of 0", SilentVerdicts(none),
-                                            SilentSamples(none, set));
+                                            Each(none, SilentVerdicts, set));
          }},
         {"effective-length factors of 0, axial item of a braced member",
          [&] {
@@ -834,7 +823,7 @@ RC_GTEST_PROP(SilentInputs, AISC360Member, ()) {
              none.making = ZEMSTL_SECTION::MAKING_NOT_GIVEN;
              return zem_props::SilentBreach(
                  "making", SilentVerdicts(none),
-                 SilentSamples(none, {{"rolled", [](Member& s) { s.making = ZEMSTL_SECTION::MAKING_ROLLED; }},
+                 Each(none, SilentVerdicts, {{"rolled", [](Member& s) { s.making = ZEMSTL_SECTION::MAKING_ROLLED; }},
                                       {"built-up", [](Member& s) { s.making = ZEMSTL_SECTION::MAKING_BUILT_UP; }}}));
          }},
         {"one length",
